@@ -4,8 +4,8 @@
 // only) and validity scope (kind 1 only); afterwards the widths, the order by
 // caption and the first visible row selected.
 
-#include "common/TZEV_SimpleTreeNodeViewer.h"
 #include "host/acfg/TZEV_Glob_ACfgTreeProvider.h"
+#include "host/ui/TZEV_SimpleTreeNodeViewer.h"
 
 class TZEV_ACfgMainTree_TreeNodeViewer_Base {
 public:

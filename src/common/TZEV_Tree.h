@@ -14,12 +14,11 @@
 // owner's number for the method (Methode); registering the same pair twice is
 // ignored, Unregister finds it by that pair.
 //
-// Failures are reported through TQLNInfo::RegisterException with the context
-// "TZEV_TreeNode<type>.Operation" / "TZEV_Tree<type>.Operation"; the operation
-// then returns nullptr, -1 or false.
+// Failures are reported through TZEV_TreeBericht (TZEV_TreeFehler.h) with the
+// context "TZEV_TreeNode<type>.Operation" / "TZEV_Tree<type>.Operation"; the
+// operation then returns nullptr, -1 or false.
 
-#include "host/Exception.h"
-#include "host/TQLNInfo.h"
+#include "TZEV_TreeFehler.h"
 
 #include <QList>
 #include <QString>
@@ -283,7 +282,7 @@ public:
                 try {
                     child->DoSetParent(nullptr);
                 } catch (const std::exception& e) {
-                    TQLNInfo::RegisterException(ctx, e, false);
+                    TZEV_TreeBericht::Melde(ctx, e, false);
                 }
                 child->ForceDetach(ctx);
             }
@@ -292,15 +291,15 @@ public:
         try {
             DoSetParent(nullptr);
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(ctx, e, false);
+            TZEV_TreeBericht::Melde(ctx, e, false);
         }
         ForceDetach(ctx);
         try {
             TKind::Release(FData);
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(ctx, e, false);
+            TZEV_TreeBericht::Melde(ctx, e, false);
         }
-        TQLNInfo::FehlerTerminate(ctx);
+        TZEV_TreeBericht::Abschluss(ctx);
     }
 
     const T& Data() const { return FData; }
@@ -317,7 +316,7 @@ public:
             DoSetParent(parent);
             return true;
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("SetParent"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("SetParent"), e, true);
             return false;
         }
     }
@@ -332,7 +331,7 @@ public:
             const int index = DoInsertNode(ChildCount(), node);
             return schonKind ? 0 : index;
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("AppendChild"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("AppendChild"), e, true);
             return -1;
         }
     }
@@ -348,7 +347,7 @@ public:
             DoInsertNode(index, node);
             return true;
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("InsertChild"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("InsertChild"), e, true);
             return false;
         }
     }
@@ -360,7 +359,7 @@ public:
             DoMoveChild(curIndex, newIndex);
             return true;
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("MoveChild"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("MoveChild"), e, true);
             return false;
         }
     }
@@ -371,7 +370,7 @@ public:
             DoKillChild(index);
             return true;
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("KillChild"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("KillChild"), e, true);
             return false;
         }
     }
@@ -385,7 +384,7 @@ public:
             child->DoSetParent(nullptr);
             return child;
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("TakeChild"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("TakeChild"), e, true);
             return nullptr;
         }
     }
@@ -394,7 +393,7 @@ public:
         try {
             return DoContains(node, scope);
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("Contains"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("Contains"), e, true);
             return false;
         }
     }
@@ -408,7 +407,7 @@ public:
             CheckIndex(index, ChildCount());
             return FChildren[index];
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("Child_Get"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("Child_Get"), e, true);
             return nullptr;
         }
     }
@@ -426,7 +425,7 @@ public:
             DoChangeNodeData(value);
             return true;
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("ChangeNodeData"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("ChangeNodeData"), e, true);
             return false;
         }
     }
@@ -440,7 +439,7 @@ private:
     friend class TZEV_Tree<T>;
 
     static void CheckIndex(int index, int count) {
-        if (index < 0 || index >= count) TQLNInfo::FehlerRaise(Ctx("CheckIndex"), TZEV_TreeTexte::Index(index));
+        if (index < 0 || index >= count) throw TZEV_TreeException(TZEV_TreeTexte::Index(index));
     }
 
     bool IsBelow(const TNode* ancestor) const {
@@ -451,7 +450,7 @@ private:
 
     void RaiseIfCycle(const TNode* newParent) const {
         if (newParent && (newParent == this || newParent->IsBelow(this)))
-            TQLNInfo::FehlerRaise(Ctx("SetParent"), TZEV_TreeTexte::Zyklus());
+            throw TZEV_TreeException(TZEV_TreeTexte::Zyklus());
     }
 
     void DoSetParent(TNode* parent) {
@@ -478,16 +477,16 @@ private:
     }
 
     int DoInsertNode(int index, TNode* node) {
-        if (!node) TQLNInfo::FehlerRaise(Ctx("InsertChild"), TZEV_TreeTexte::KeinKnoten());
+        if (!node) throw TZEV_TreeException(TZEV_TreeTexte::KeinKnoten());
         const int count = ChildCount();
         if (node->FParent == this) {
-            if (index < 0 || index > count) TQLNInfo::FehlerRaise(Ctx("InsertChild"), TZEV_TreeTexte::Index(index));
+            if (index < 0 || index > count) throw TZEV_TreeException(TZEV_TreeTexte::Index(index));
             const int ziel = index == count ? count - 1 : index;
             const int jetzt = IndexOfChild(node);
             if (jetzt != ziel) FChildren.move(jetzt, ziel);
             return ziel;
         }
-        if (index < 0 || index > count) TQLNInfo::FehlerRaise(Ctx("InsertChild"), TZEV_TreeTexte::Index(index));
+        if (index < 0 || index > count) throw TZEV_TreeException(TZEV_TreeTexte::Index(index));
         node->RaiseIfCycle(this);
         Attach(node, index);
         NotifyAddChild(node);
@@ -497,12 +496,12 @@ private:
     TNode* InsertValue(int index, const T& value, const char* operation) {
         TNode* node = nullptr;
         try {
-            if (index < 0 || index > ChildCount()) TQLNInfo::FehlerRaise(Ctx(operation), TZEV_TreeTexte::Index(index));
+            if (index < 0 || index > ChildCount()) throw TZEV_TreeException(TZEV_TreeTexte::Index(index));
             node = new TNode(value, true);
             Attach(node, index);
             NotifyAddChild(node);
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx(operation), e, true);
+            TZEV_TreeBericht::Melde(Ctx(operation), e, true);
         }
         return node;
     }
@@ -533,8 +532,7 @@ private:
                 // subtree, in depth rather than size steps.
                 return node && node->IsBelow(this);
         }
-        TQLNInfo::FehlerRaise(Ctx("Contains"),
-                              QStringLiteral("Unerwarteter Enum-Wert: ") + TZEV_TreeSearchScopeName(scope));
+        throw TZEV_TreeException(QStringLiteral("Unerwarteter Enum-Wert: ") + TZEV_TreeSearchScopeName(scope));
     }
 
     void DoChangeNodeData(const T& value) {
@@ -571,7 +569,7 @@ private:
             FParent = nullptr;
             if (FTree) FTree->ReleaseSubtree(this);
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(ctx, e, false);
+            TZEV_TreeBericht::Melde(ctx, e, false);
         }
         FParent = nullptr;
         FTree = nullptr;
@@ -627,7 +625,7 @@ public:
             }
             return Ende();
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("MoveNext"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("MoveNext"), e, true);
             return Ende();
         }
     }
@@ -668,7 +666,7 @@ public:
         : FNodeDict(16, HashOf(comparer), EqualsOf(comparer)) {
         try {
             if constexpr (!TZEV_HasEquality<T>) {
-                if (!comparer.Equals) TQLNInfo::FehlerRaise(Ctx("Create"), TZEV_TreeTexte::KeinVergleich());
+                if (!comparer.Equals) throw TZEV_TreeException(TZEV_TreeTexte::KeinVergleich());
             }
             FRoot = new TNode(rootValue, true);
             FRoot->FTree = this;
@@ -678,7 +676,7 @@ public:
             FBeforeDataChangingListeners.Add(
                 {this, kDataChanging, [this](TNode* n, const T& v) { OnBeforeDataChanging(n, v); }}, true);
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("Create"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("Create"), e, true);
         }
     }
 
@@ -692,19 +690,19 @@ public:
             FReparentListeners.Remove(this, kReparent);
             FBeforeDataChangingListeners.Remove(this, kDataChanging);
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(ctx, e, false);
+            TZEV_TreeBericht::Melde(ctx, e, false);
         }
         delete FRoot;  // node destructors report their own failures
         FRoot = nullptr;
         try {
             FChangedNodes.clear();
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(ctx, e, false);
+            TZEV_TreeBericht::Melde(ctx, e, false);
         }
         try {
             FNodeDict.clear();
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(ctx, e, false);
+            TZEV_TreeBericht::Melde(ctx, e, false);
         }
         try {
             FAddChildListeners.Clear();
@@ -714,9 +712,9 @@ public:
             FBeforeDataChangingListeners.Clear();
             FAfterDataChangedListeners.Clear();
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(ctx, e, false);
+            TZEV_TreeBericht::Melde(ctx, e, false);
         }
-        TQLNInfo::FehlerTerminate(ctx);
+        TZEV_TreeBericht::Abschluss(ctx);
     }
 
     TNode* Root() const { return FRoot; }
@@ -759,7 +757,7 @@ public:
         try {
             return Find(value);
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("GetNodeByData"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("GetNodeByData"), e, true);
             return nullptr;
         }
     }
@@ -767,27 +765,27 @@ public:
     // For owned objects: the tree owns the value once a node was returned.
     TNode* AddNode(const T& value, const T& parentValue) {
         try {
-            TNode* parent = FindOrRaise(parentValue, "AddNode");
+            TNode* parent = FindOrRaise(parentValue);
             return parent->InsertValue(parent->ChildCount(), value, "AppendChild");
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("AddNode"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("AddNode"), e, true);
             return nullptr;
         }
     }
     TNode* AddNode(const T& value, const T& parentValue, int index) {
         try {
-            return FindOrRaise(parentValue, "AddNode")->InsertValue(index, value, "InsertChild");
+            return FindOrRaise(parentValue)->InsertValue(index, value, "InsertChild");
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("AddNode"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("AddNode"), e, true);
             return nullptr;
         }
     }
     TNode* AddNode(const T& value, TNode* parent, int index) {
         try {
-            if (!parent) TQLNInfo::FehlerRaise(Ctx("AddNode"), TZEV_TreeTexte::KeinKnoten());
+            if (!parent) throw TZEV_TreeException(TZEV_TreeTexte::KeinKnoten());
             return parent->InsertValue(index, value, "InsertChild");
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("AddNode"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("AddNode"), e, true);
             return nullptr;
         }
     }
@@ -796,8 +794,8 @@ public:
     // its own subtree or beside the root: nothing happens (false).
     bool MoveNode(const T& source, const T& target, int mode) {
         try {
-            TNode* quelle = FindOrRaise(source, "MoveNode");
-            TNode* ziel = FindOrRaise(target, "MoveNode");
+            TNode* quelle = FindOrRaise(source);
+            TNode* ziel = FindOrRaise(target);
             if (quelle == ziel || ziel->IsBelow(quelle)) return false;
 
             TNode* parent = nullptr;
@@ -828,7 +826,7 @@ public:
             if (jetzt != index) parent->DoMoveChild(jetzt, index);
             return true;
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("MoveNode"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("MoveNode"), e, true);
             return false;
         }
     }
@@ -841,7 +839,7 @@ public:
             node = nullptr;
             return true;
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("DeleteNode"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("DeleteNode"), e, true);
             return false;
         }
     }
@@ -852,28 +850,28 @@ public:
             DoDeleteNode(node);
             return true;
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("DeleteNode"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("DeleteNode"), e, true);
             return false;
         }
     }
     bool DeleteChildren(TNode* node) {
         try {
-            if (!node) TQLNInfo::FehlerRaise(Ctx("DeleteChildren"), TZEV_TreeTexte::KeinKnoten());
+            if (!node) throw TZEV_TreeException(TZEV_TreeTexte::KeinKnoten());
             for (int i = node->ChildCount() - 1; i >= 0; --i)
                 if (i < node->ChildCount()) node->DoKillChild(i);
             return true;
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("DeleteChildren"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("DeleteChildren"), e, true);
             return false;
         }
     }
 
     bool ChangeNodeData(const T& oldValue, const T& newValue) {
         try {
-            FindOrRaise(oldValue, "ChangeNodeData")->DoChangeNodeData(newValue);
+            FindOrRaise(oldValue)->DoChangeNodeData(newValue);
             return true;
         } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(Ctx("ChangeNodeData"), e, true);
+            TZEV_TreeBericht::Melde(Ctx("ChangeNodeData"), e, true);
             return false;
         }
     }
@@ -925,19 +923,19 @@ private:
         const auto it = FNodeDict.find(value);
         return it == FNodeDict.end() ? nullptr : it->second;
     }
-    TNode* FindOrRaise(const T& value, const char* operation) const {
+    TNode* FindOrRaise(const T& value) const {
         TNode* node = Find(value);
         if (!node)
-            TQLNInfo::FehlerRaise(Ctx(operation), TZEV_TreeTexte::NichtGefunden(TZEV_TreeValueText(value)));
+            throw TZEV_TreeException(TZEV_TreeTexte::NichtGefunden(TZEV_TreeValueText(value)));
         return node;
     }
     TNode* RootOrRaise() const {
-        if (!FRoot) TQLNInfo::FehlerRaise(Ctx("Root"), TZEV_TreeTexte::KeineWurzel());
+        if (!FRoot) throw TZEV_TreeException(TZEV_TreeTexte::KeineWurzel());
         return FRoot;
     }
 
     void DoDeleteNode(TNode* node) {
-        if (node == FRoot) TQLNInfo::FehlerRaise(Ctx("DeleteNode"), TZEV_TreeTexte::Wurzel());
+        if (node == FRoot) throw TZEV_TreeException(TZEV_TreeTexte::Wurzel());
         if (TNode* parent = node->FParent)
             parent->DoKillChild(parent->IndexOfChild(node));
         else
@@ -959,7 +957,7 @@ private:
         CollectSubtree(node, knoten);
         for (TNode* n : knoten)
             if (MapsToOther(n->FData, n))
-                TQLNInfo::FehlerRaise(Ctx("NodeDict"), TZEV_TreeTexte::Doppelt(TZEV_TreeValueText(n->FData)));
+                throw TZEV_TreeException(TZEV_TreeTexte::Doppelt(TZEV_TreeValueText(n->FData)));
     }
 
     // A node that enters the tree brings its whole subtree along; each node
@@ -974,7 +972,7 @@ private:
             if (!neu && it->second != n && !doppelt) doppelt = n;
         }
         if (doppelt)
-            TQLNInfo::FehlerRaise(Ctx("NodeDict"), TZEV_TreeTexte::Doppelt(TZEV_TreeValueText(doppelt->FData)));
+            throw TZEV_TreeException(TZEV_TreeTexte::Doppelt(TZEV_TreeValueText(doppelt->FData)));
     }
 
     // A node that leaves the tree takes its subtree along: the tree forgets all
@@ -1019,7 +1017,7 @@ private:
         // its index entry.
         const bool gleich = FNodeDict.key_eq()(node->FData, newValue);
         if (!gleich && MapsToOther(newValue, node))
-            TQLNInfo::FehlerRaise(Ctx("NodeDict"), TZEV_TreeTexte::Doppelt(TZEV_TreeValueText(newValue)));
+            throw TZEV_TreeException(TZEV_TreeTexte::Doppelt(TZEV_TreeValueText(newValue)));
         const qsizetype i = ChangedIndexOf(node);
         if (i >= 0)
             FChangedNodes[i] = newValue;

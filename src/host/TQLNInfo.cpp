@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "HostPaths.h"
 #include "TQLNMeldungsKatalog.h"
+#include "common/TZEV_TreeFehler.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -41,6 +42,13 @@ void LogZeile(const QString& zeile) {
                  QLatin1Char('\n')).toUtf8());
     }
 }
+
+// The tree of common/ knows no host: wherever the host is linked, the tree's
+// failures are logged and shown like the host's own.
+[[maybe_unused]] const bool gTreeMelder = [] {
+    TZEV_TreeBericht::Installiere({&TQLNInfo::RegisterException, &TQLNInfo::FehlerTerminate});
+    return true;
+}();
 
 QString TextOf(const std::exception& e) {
     if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();

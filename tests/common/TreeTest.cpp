@@ -1,4 +1,3 @@
-#include "common/TZEV_SimpleTreeNodeViewer.h"
 #include "common/TZEV_Tree.h"
 #include "testkit/TestMeldungen.h"
 
@@ -285,29 +284,65 @@ TEST(TZEV_Tree, OwnedObjectsDieExactlyOnce) {
     EXPECT_EQ(geteilt.use_count(), 1);
 }
 
-TEST(TZEV_SimpleTreeNodeViewer, FillsRowsWithOrWithoutTheRoot) {
+namespace {
+// Records the tree's reports instead of the host; puts the previous reporter back.
+struct Aufzeichnung {
+    QStringList Meldungen;
+    QStringList Abschluesse;
+    bool Werfen = false;
+    TZEV_TreeMelder Vorher;
+    Aufzeichnung() {
+        Vorher = TZEV_TreeBericht::Installiere(
+            {[this](const QString& ctx, const std::exception& e, bool show) {
+                 Meldungen << QString("%1|%2|%3").arg(ctx, QString::fromUtf8(e.what()), show ? "zeigen" : "still");
+                 if (Werfen) throw std::runtime_error("Melder kaputt");
+             },
+             [this](const QString& ctx) { Abschluesse << ctx; }});
+    }
+    ~Aufzeichnung() { TZEV_TreeBericht::Installiere(Vorher); }
+};
+}  // namespace
+
+TEST(TZEV_TreeBericht, FailuresGoToTheInstalledReporterWithContextAndShowFlag) {
+    Aufzeichnung a;
     Baum b;
-    TVTQLNVRList grid;
-    grid.AddColumn("alt");
-    TZEV_SimpleTreeNodeViewer<int> v;
-    v.OnColumns = [](TVTQLNVRList& g) { g.AddColumn("Wert"); };
-    v.OnRow = [](TNode& n, TVRRow& row) { row.Cells = {n.Data()}; };
-    v.OnFinished = [](TVTQLNVRList& g) { g.SelectRow(&g.Rows().Row(1)); };
+    EXPECT_EQ(b.t.AddNode(5, 99), nullptr);
+    EXPECT_FALSE(b.N(1)->Contains(b.N(2), TZEV_TreeSearchScope(7)));
+    EXPECT_EQ(a.Meldungen, QStringList({"TZEV_Tree<int>.AddNode|Im Baum gibt es keinen Knoten mit dem Wert \"99\".|zeigen",
+                                        "TZEV_TreeNode<int>.Contains|Unerwarteter Enum-Wert: 7|zeigen"}));
+    EXPECT_TRUE(a.Abschluesse.isEmpty());
 
-    ASSERT_TRUE(v.FillTreeView(b.t.Root(), grid, false));
-    ASSERT_EQ(grid.Columns().size(), 1);
-    EXPECT_EQ(grid.Columns()[0].Header, "Wert");
-    ASSERT_EQ(grid.Rows().Count(), 3);
-    EXPECT_EQ(grid.Rows().Row(0).Text(0), "1");
-    EXPECT_EQ(grid.Rows().Row(0).Children->Row(1).Text(0), "12");
-    EXPECT_FALSE(grid.Rows().Row(2).HasChildren());
-    EXPECT_EQ(grid.FocusedRow(), &grid.Rows().Row(1));  // the finishing step's selection survives
+    // A listener failing while a node dies is reported silently, the clean-up is
+    // closed under the same context, and the node is gone all the same.
+    a.Meldungen.clear();
+    int o = 0;
+    b.t.RegisterReparentListener({&o, 1, [](TNode*, TNode* neu) {
+        if (!neu) throw TZEV_TreeException("Abmelden gescheitert");
+    }});
+    EXPECT_TRUE(b.t.Root()->KillChild(2));
+    EXPECT_EQ(a.Meldungen, QStringList({"TZEV_TreeNode<int>.Destroy|Abmelden gescheitert|still"}));
+    EXPECT_EQ(a.Abschluesse, QStringList({"TZEV_TreeNode<int>.Destroy"}));
+    EXPECT_EQ(b.N(3), nullptr);
+    EXPECT_EQ(Werte(b.t.Root()), QList<int>({1, 2}));
+    b.t.UnregisterReparentListener(&o, 1);
 
-    ASSERT_TRUE(v.FillVRList(b.t.Root(), grid, true));
-    ASSERT_EQ(grid.Rows().Count(), 1);
-    EXPECT_EQ(grid.Rows().Row(0).Text(0), "0");
-    EXPECT_EQ(grid.Rows().Row(0).Children->Count(), 3);
+    // A reporter that fails itself does not take the tree down.
+    a.Werfen = true;
+    EXPECT_FALSE(b.t.DeleteNode(b.t.Root()->Data()));
+    EXPECT_EQ(a.Meldungen.size(), 2);
+    EXPECT_NE(b.t.Root(), nullptr);
+}
 
-    TestMeldungen::Erwarte("TZEV_SimpleTreeNodeViewer<int>.FillVRList");
-    EXPECT_FALSE(v.FillVRList(nullptr, grid, true));
+TEST(TZEV_TreeBericht, WithoutAReporterFailuresReachTheQtLog) {
+    const TZEV_TreeMelder vorher = TZEV_TreeBericht::Installiere({});
+    static QStringList log;
+    log.clear();
+    const QtMessageHandler alt = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { log << text; });
+    TZEV_Tree<int> t(0);
+    EXPECT_EQ(t.Root()->Child_Get(0), nullptr);
+    TZEV_TreeBericht::Abschluss("egal");  // nothing installed: nothing to close
+    qInstallMessageHandler(alt);
+    TZEV_TreeBericht::Installiere(vorher);
+    EXPECT_EQ(log, QStringList({"TZEV_TreeNode<int>.Child_Get: Listenindex überschreitet das Maximum (0)."}));
 }

@@ -1,5 +1,6 @@
 #include "TZEV_Glob_ACfgTreeProvider.h"
 
+#include "host/Exception.h"
 #include "host/TQLNInfo.h"
 
 namespace {

@@ -4,8 +4,9 @@
 // OnRow fills a row's cells from its node, OnFinished runs after filling
 // (widths, sorting, selection).
 
-#include "TZEV_Tree.h"
-#include "host/ui/TVTQLNVRList.h"
+#include "TVTQLNVRList.h"
+#include "common/TZEV_Tree.h"
+#include "host/TQLNInfo.h"
 
 #include <functional>
 
