@@ -1,12 +1,12 @@
 #include "TZEV_ACfg_UebertragungFrm.h"
 
 #include "TZEV_ACfg_TreeView.h"
-#include "TZEV_RechnerAuswahlView.h"
 #include "TZEV_RechnerCombobox.h"
 #include "host/TQLNInfo.h"
 #include "host/acfg/TZEV_ACfgEditFrm.h"
 #include "host/acfg/TZEV_ACfg_EditierungsProvider.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
+#include "host/ui/TZEV_RechnerAuswahlView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -9,10 +9,6 @@ TZEV_RechnerCombobox::TZEV_RechnerCombobox(QWidget* parent) : QComboBox(parent) 
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
-QString TZEV_RechnerCombobox::RechnerText(int rnr, const QString& name, int rtyp) {
-    return QStringLiteral("%1 - %2 (%3)").arg(rnr).arg(name, TRVRTab::RTypBezeichnung(rtyp));
-}
-
 void TZEV_RechnerCombobox::Laden() {
     const QSignalBlocker block(this);
     clear();
@@ -21,7 +17,7 @@ void TZEV_RechnerCombobox::Laden() {
         QList<const TRVRInfoUmfang*> liste;
         for (int i = 0; i < tab.GetUmfangCount(); ++i) liste.append(&tab.GetUmfang(i));
         std::sort(liste.begin(), liste.end(), [](auto* a, auto* b) { return a->RNr < b->RNr; });
-        for (const TRVRInfoUmfang* u : liste) addItem(RechnerText(u->RNr, u->Name, u->RTyp), u->RNr);
+        for (const TRVRInfoUmfang* u : liste) addItem(TRVRTab::RechnerText(u->RNr, u->Name, u->RTyp), u->RNr);
     } catch (const std::exception& e) {
         TQLNInfo::RegisterException(QStringLiteral("TZEV_RechnerCombobox.Laden"), e, true);
     }

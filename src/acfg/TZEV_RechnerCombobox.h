@@ -13,5 +13,4 @@ public:
     int RNr_Get() const;  // 0 when nothing is selected
     // False when the computer is not listed (the selection stays).
     bool RNr_Set(int rnr);
-    static QString RechnerText(int rnr, const QString& name, int rtyp);
 };

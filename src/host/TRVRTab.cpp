@@ -24,6 +24,10 @@ const TRVRInfoUmfang* TRVRTab::GetRNrUmfang(int rnr) const {
     return nullptr;
 }
 
+QString TRVRTab::RechnerText(int rnr, const QString& name, TRTyp_Erw typ) {
+    return QStringLiteral("%1 - %2 (%3)").arg(rnr).arg(name, RTypBezeichnung(typ));
+}
+
 QString TRVRTab::RTypBezeichnung(TRTyp_Erw typ) {
     switch (typ) {
         case 0: return QStringLiteral("Sonstiger Rechner");

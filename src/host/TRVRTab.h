@@ -29,6 +29,8 @@ public:
 
     // The host's name of a computer type (0 to 7).
     static QString RTypBezeichnung(TRTyp_Erw typ);
+    // A computer as selection lists show it: "3 - Kasse 1 (Kasse)".
+    static QString RechnerText(int rnr, const QString& name, TRTyp_Erw typ);
 
 private:
     QList<TRVRInfoUmfang> FUmfang;  // by computer number

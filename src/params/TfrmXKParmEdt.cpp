@@ -1,6 +1,5 @@
 #include "TfrmXKParmEdt.h"
 
-#include "TQLNMaskEdit.h"
 #include "TXKParmConfigurator.h"
 #include "TqlnKRYPTDialog.h"
 #include "host/Exception.h"
@@ -9,6 +8,7 @@
 #include "host/TQLNInfo.h"
 #include "host/TQLN_Parm_Katalog.h"
 #include "host/TRVRTab.h"
+#include "host/ui/TQLNMaskEdit.h"
 #include "host/ui/TVTQLNVRList.h"
 
 #include <QCheckBox>

@@ -4,12 +4,12 @@
 #include "ACfgMainTestKlassen.h"
 #include "acfg/TVerk15Configurator.h"
 #include "acfg/TZEV_ACfg_UebertragungFrm.h"
-#include "acfg/TZEV_RechnerAuswahlView.h"
 #include "acfg/TZEV_RechnerCombobox.h"
 #include "acfg/TZEV_VTree_CheckNodesBox.h"
 #include "acfg/TfrmACfgMain.h"
 #include "host/acfg/TZEV_ACfgEditFrm.h"
 #include "host/ui/TAutoCompleteDlg.h"
+#include "host/ui/TZEV_RechnerAuswahlView.h"
 #include "registry/TXKACfgDienst.h"
 #include "testkit/TestFenster.h"
 

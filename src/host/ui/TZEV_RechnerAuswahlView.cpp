@@ -1,6 +1,5 @@
 #include "TZEV_RechnerAuswahlView.h"
 
-#include "TZEV_RechnerCombobox.h"
 #include "host/TQLNInfo.h"
 #include "host/TRVRTab.h"
 
@@ -31,7 +30,7 @@ void TZEV_RechnerAuswahlView::Laden() {
         const TRVRTab tab;
         for (int i = 0; i < tab.GetUmfangCount(); ++i) {
             const TRVRInfoUmfang& u = tab.GetUmfang(i);
-            FRechner.append({u.RNr, TZEV_RechnerCombobox::RechnerText(u.RNr, u.Name, u.RTyp)});
+            FRechner.append({u.RNr, TRVRTab::RechnerText(u.RNr, u.Name, u.RTyp)});
         }
         std::sort(FRechner.begin(), FRechner.end(), [](const TEintrag& a, const TEintrag& b) { return a.RNr < b.RNr; });
     } catch (const std::exception& e) {
