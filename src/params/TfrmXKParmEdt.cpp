@@ -217,6 +217,9 @@ void TfrmXKParmEdt::BuildEdit() {
     }
     FEditor->setObjectName(QStringLiteral("FEditor"));
     FEditorLayout->addWidget(FEditor);
+    // The editor is made while the dialog is being shown; the layout would show
+    // it only later, and a hidden widget loses the focus to the page tabs.
+    FEditor->show();
 }
 
 void TfrmXKParmEdt::ZeigeHerkunft() {

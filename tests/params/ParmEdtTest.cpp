@@ -4,6 +4,7 @@
 
 #include "ParmTest.h"
 #include "host/TParameter.h"
+#include "host/TQLN_Parm_Katalog.h"
 #include "host/records/Tupdvfile.h"
 #include "host/ui/TQLNMaskEdit.h"
 #include "host/ui/TVTQLNVRList.h"
@@ -14,6 +15,7 @@
 #include "testkit/TestMeldungen.h"
 #include "testkit/TestModal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -192,6 +194,36 @@ TEST_F(ParmEdt, EditorsPerValueTypeAndValueLists) {
     TfrmXKParmEdt ohne(nullptr, "ANZAHL", "x", "KASSE");
     TestFenster::Aktiviere(ohne);
     EXPECT_FALSE(ohne.Vorbereitet());
+}
+
+TEST_F(ParmEdt, TheValueFieldHasTheFocusWhenTheDialogOpensForEveryValueType) {
+    // One parameter of each value type, and the text subtypes.
+    TQLN_Parm_Katalog::Installiere(QString::fromUtf8(CTestKatalog) + QStringLiteral(R"(GRUPPE|TYPEN|Werttypen|Je einer.
+PARM|ZEICHEN|Ein Zeichen|*|0|2|||N|A|Zeichen.
+PARM|TEXT10|Zehn Zeichen|*|0|3|||N||Maske.
+PARM|ZAHL13|Zahl 13|*|0|5|||N|1,5|Zahl.
+PARM|ZAHL17|Zahl 17|*|0|6|||N|2|Zahl.
+PARM|FREI|Freier Text|*|0|7|30|1|N|x|Frei.
+PARM|ZIFFERN|Ziffern|*|0|7|5|2|N|12|Ziffern.
+)"));
+    const struct {
+        const char* Kennung;
+        const char* Gruppe;
+        const char* Editor;
+    } faelle[] = {{"KBTEST", "KASSE", "QCheckBox"},  {"MODUS", "ARTIKEL", "QComboBox"},
+                  {"ANZAHL", "KASSE", "TQLNMaskEdit"}, {"MITKASSE", "KASSE", "TQLNMaskEdit"},
+                  {"ZEICHEN", "TYPEN", "TQLNMaskEdit"}, {"TEXT10", "TYPEN", "TQLNMaskEdit"},
+                  {"ZAHL13", "TYPEN", "TQLNMaskEdit"},  {"ZAHL17", "TYPEN", "TQLNMaskEdit"},
+                  {"FREI", "TYPEN", "TQLNMaskEdit"},    {"ZIFFERN", "TYPEN", "TQLNMaskEdit"},
+                  {"SYSWEIT", "ARTIKEL", "TQLNMaskEdit"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Kennung);
+        auto dlg = Dialog(f.Kennung, f.Gruppe);
+        ASSERT_TRUE(dlg->FEditor);
+        EXPECT_STREQ(dlg->FEditor->metaObject()->className(), f.Editor);
+        EXPECT_TRUE(dlg->FEditor->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), dlg->FEditor);
+    }
 }
 
 TEST_F(ParmEdt, WritingForComputersOneAndThreeLeavesTwoAsShown) {
