@@ -164,54 +164,54 @@ int ACfgVergleichen(const TCliAufruf& aufruf, TCliKontext& k) {
     return unterschiede > 0 || befund ? cliBefund : cliOk;
 }
 
-const TCliOption COptionTypDekl{COptionTyp, QStringLiteral("T"),
-                                QStringLiteral("nur dieser Konfigurationstyp (Nummer oder Name, z. B. 66 oder "
-                                               "acfgVerkKassenlade)")};
+const TCliOption COptionTypDekl{
+    COptionTyp, QStringLiteral("T"),
+    QStringLiteral("nur dieser Konfigurationstyp (Nummer oder Name, z. B. 66 oder acfgVerkKassenlade)")};
 }  // namespace
 
 TCliBefehl CliBefehlACfg() {
-    TCliBefehl typen;
-    typen.Name = QStringLiteral("typen");
-    typen.Kurz = QStringLiteral("die Konfigurationstypen des Typkatalogs");
-    typen.Beschreibung = QStringLiteral(
-        "Listet jeden Typ des Typkatalogs in seiner Reihenfolge, eine Zeile je Typ:\n"
-        "Typ<TAB>Bezeichnung<TAB>Datenklasse<TAB>Editierframe\n"
-        "Die letzten beiden Felder sind \"ja\" oder \"nein\": ob dieses Programm für den Typ eine\n"
-        "Datenklasse und einen Editierframe registriert hat.");
-
-    TCliBefehl zeigen;
-    zeigen.Name = QStringLiteral("zeigen");
-    zeigen.Kurz = QStringLiteral("die gespeicherten Konfigurationsobjekte eines Rechners");
-    zeigen.Beschreibung = QStringLiteral(
-        "Zeigt die für den Rechner gespeicherten Konfigurationsobjekte mit ihren Werttexten, eine\n"
-        "Zeile je Typ: Typ<TAB>Bezeichnung<TAB>Wert\n"
-        "Objekte, die für die ganze Installation gelten, stehen dabei. Rückgabewert 1, wenn ein\n"
-        "gespeichertes Objekt nicht gelesen werden kann.");
-    zeigen.Aufruf = QStringLiteral("--rechner N [--typ T]");
-    zeigen.Optionen = {{COptionRechner, QStringLiteral("N"), QStringLiteral("Nummer des Rechners"), 1, 1},
-                       COptionTypDekl};
-
-    TCliBefehl vergleichen;
-    vergleichen.Name = QStringLiteral("vergleichen");
-    vergleichen.Kurz = QStringLiteral("die Konfigurationen zweier Rechner vergleichen");
-    vergleichen.Beschreibung = QStringLiteral(
-        "Vergleicht die Konfigurationen zweier Rechner (gespeichert oder die Vorgaben) und listet die\n"
-        "Typen, in denen sie sich unterscheiden: Typ<TAB>Bezeichnung<TAB>Wert A<TAB>Wert B\n"
-        "Rückgabewert 0, wenn sie gleich sind, 1 bei Unterschieden.");
-    vergleichen.Aufruf = QStringLiteral("--rechner A --rechner B [--typ T]");
-    vergleichen.Optionen = {{COptionRechner, QStringLiteral("N"),
-                             QStringLiteral("Nummer eines der beiden Rechner (zweimal angeben)"), 2, 2},
-                            COptionTypDekl};
-
-    typen.Ausfuehren = &ACfgTypen;
-    zeigen.Ausfuehren = &ACfgZeigen;
-    vergleichen.Ausfuehren = &ACfgVergleichen;
-    zeigen.Datenbank = vergleichen.Datenbank = true;
-
-    TCliBefehl acfg;
-    acfg.Name = QStringLiteral("acfg");
-    acfg.Kurz = QStringLiteral("Konfigurationstypen und Konfigurationen der Rechner");
-    acfg.Beschreibung = QStringLiteral("Die Konfigurationstypen (ACfg) und die Konfigurationsobjekte der Rechner.");
-    acfg.Unterbefehle = {typen, zeigen, vergleichen};
-    return acfg;
+    const TCliBefehl typen{
+        .Name = QStringLiteral("typen"),
+        .Kurz = QStringLiteral("die Konfigurationstypen des Typkatalogs"),
+        .Beschreibung = QStringLiteral(
+            "Listet jeden Typ des Typkatalogs in seiner Reihenfolge, eine Zeile je Typ:\n"
+            "Typ<TAB>Bezeichnung<TAB>Datenklasse<TAB>Editierframe\n"
+            "Die letzten beiden Felder sind \"ja\" oder \"nein\": ob dieses Programm für den Typ eine\n"
+            "Datenklasse und einen Editierframe registriert hat."),
+        .Ausfuehren = &ACfgTypen,
+    };
+    const TCliBefehl zeigen{
+        .Name = QStringLiteral("zeigen"),
+        .Kurz = QStringLiteral("die gespeicherten Konfigurationsobjekte eines Rechners"),
+        .Beschreibung = QStringLiteral(
+            "Zeigt die für den Rechner gespeicherten Konfigurationsobjekte mit ihren Werttexten, eine\n"
+            "Zeile je Typ: Typ<TAB>Bezeichnung<TAB>Wert\n"
+            "Objekte, die für die ganze Installation gelten, stehen dabei. Rückgabewert 1, wenn ein\n"
+            "gespeichertes Objekt nicht gelesen werden kann."),
+        .Aufruf = QStringLiteral("--rechner N [--typ T]"),
+        .Optionen = {{COptionRechner, QStringLiteral("N"), QStringLiteral("Nummer des Rechners"), 1, 1},
+                     COptionTypDekl},
+        .Datenbank = true,
+        .Ausfuehren = &ACfgZeigen,
+    };
+    const TCliBefehl vergleichen{
+        .Name = QStringLiteral("vergleichen"),
+        .Kurz = QStringLiteral("die Konfigurationen zweier Rechner vergleichen"),
+        .Beschreibung = QStringLiteral(
+            "Vergleicht die Konfigurationen zweier Rechner (gespeichert oder die Vorgaben) und listet die\n"
+            "Typen, in denen sie sich unterscheiden: Typ<TAB>Bezeichnung<TAB>Wert A<TAB>Wert B\n"
+            "Rückgabewert 0, wenn sie gleich sind, 1 bei Unterschieden."),
+        .Aufruf = QStringLiteral("--rechner A --rechner B [--typ T]"),
+        .Optionen = {{COptionRechner, QStringLiteral("N"),
+                      QStringLiteral("Nummer eines der beiden Rechner (zweimal angeben)"), 2, 2},
+                     COptionTypDekl},
+        .Datenbank = true,
+        .Ausfuehren = &ACfgVergleichen,
+    };
+    return {
+        .Name = QStringLiteral("acfg"),
+        .Kurz = QStringLiteral("Konfigurationstypen und Konfigurationen der Rechner"),
+        .Beschreibung = QStringLiteral("Die Konfigurationstypen (ACfg) und die Konfigurationsobjekte der Rechner."),
+        .Unterbefehle = {typen, zeigen, vergleichen},
+    };
 }

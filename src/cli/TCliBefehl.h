@@ -67,18 +67,19 @@ public:
 };
 
 struct TCliBefehl {
-    QString Name;
-    QString Kurz;          // one line in the parent's list
-    QString Beschreibung;  // the help text
-    QString Aufruf;        // what follows the command's name in its usage line
-    QList<TCliOption> Optionen;
+    // Every member has a default, so that a declaration names only what it needs.
+    QString Name{};
+    QString Kurz{};          // one line in the parent's list
+    QString Beschreibung{};  // the help text
+    QString Aufruf{};        // what follows the command's name in its usage line
+    QList<TCliOption> Optionen{};
     int MinArgumente = 0;
     int MaxArgumente = 0;
     bool Datenbank = false;  // works on the installation's database (takes --db-ini)
     // Leaf: runs the checked call and returns the exit code; may throw
     // TCliAufrufFehler or Exception.
-    std::function<int(const TCliAufruf&, TCliKontext&)> Ausfuehren;
-    QList<TCliBefehl> Unterbefehle;  // group
+    std::function<int(const TCliAufruf&, TCliKontext&)> Ausfuehren{};
+    QList<TCliBefehl> Unterbefehle{};  // group
 
     const TCliOption* Option(const QString& name) const;
     const TCliBefehl* Unterbefehl(const QString& name) const;

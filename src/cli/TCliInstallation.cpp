@@ -1,6 +1,5 @@
 #include "TCliInstallation.h"
 
-#include "TCliBefehl.h"
 #include "host/HostPaths.h"
 #include "host/TQLNDBSitzungsQuelle.h"
 #include "host/db/TQLNDatenbank.h"
@@ -70,5 +69,9 @@ TRVRInfoUmfang Sitzung(int rnr) {
     TQLNProgramm::Init(QStringLiteral("TRIVELTA"), TEnumProzessTypen::ptKonfiguration, TPVR_InstanceCount::icBeliebig,
                        0, false);
     return r;
+}
+TCliOption OptionRechner() {
+    return {QStringLiteral("rechner"), QStringLiteral("N"),
+            QStringLiteral("Nummer des Rechners (ohne: der eigene Rechner der Programm-Ini)")};
 }
 }  // namespace TCliInstallation

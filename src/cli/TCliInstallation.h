@@ -5,6 +5,7 @@
 // folder or the demo installation: where there is none, an Exception says
 // where it was looked for.
 
+#include "TCliBefehl.h"
 #include "host/TRVRTab.h"
 #include "host/db/TZEV_DB_Config.h"
 
@@ -25,4 +26,6 @@ void Oeffne(const QString& dbIni);
 TRVRInfoUmfang Rechner(int rnr);
 // Opens the session as that computer and returns its entry.
 TRVRInfoUmfang Sitzung(int rnr);
+// "--rechner N" of commands that default to the own computer.
+TCliOption OptionRechner();
 }  // namespace TCliInstallation

@@ -8,7 +8,7 @@
 
 namespace {
 int Konfiguratoren(const TCliAufruf& aufruf, TCliKontext& k) {
-    const int rnr = aufruf.Nummer(QStringLiteral("rechner"));
+    const int rnr = aufruf.Nummer(TCliInstallation::OptionRechner().Name);
     TCliInstallation::Oeffne(k.DbIni);
     // The configurators decide by the session's computer (type, country, parameters).
     TCliInstallation::Sitzung(rnr);
@@ -25,16 +25,15 @@ int Konfiguratoren(const TCliAufruf& aufruf, TCliKontext& k) {
 }  // namespace
 
 TCliBefehl CliBefehlKonfiguratoren() {
-    TCliBefehl b;
-    b.Name = QStringLiteral("konfiguratoren");
-    b.Kurz = QStringLiteral("die Konfiguratoren, die auf einem Rechner aktiv sind");
-    b.Beschreibung = QStringLiteral(
-        "Listet die Konfiguratoren, die das Konfigurations-Center auf dem Rechner anbietet, in seiner\n"
-        "Reihenfolge (nach Bezeichnung). Eine Zeile je Konfigurator: ID<TAB>Bezeichnung");
-    b.Aufruf = QStringLiteral("[--rechner N]");
-    b.Optionen = {{QStringLiteral("rechner"), QStringLiteral("N"),
-                   QStringLiteral("Nummer des Rechners (ohne: der eigene Rechner der Programm-Ini)")}};
-    b.Datenbank = true;
-    b.Ausfuehren = &Konfiguratoren;
-    return b;
+    return {
+        .Name = QStringLiteral("konfiguratoren"),
+        .Kurz = QStringLiteral("die Konfiguratoren, die auf einem Rechner aktiv sind"),
+        .Beschreibung = QStringLiteral(
+            "Listet die Konfiguratoren, die das Konfigurations-Center auf dem Rechner anbietet, in seiner\n"
+            "Reihenfolge (nach Bezeichnung). Eine Zeile je Konfigurator: ID<TAB>Bezeichnung"),
+        .Aufruf = QStringLiteral("[--rechner N]"),
+        .Optionen = {TCliInstallation::OptionRechner()},
+        .Datenbank = true,
+        .Ausfuehren = &Konfiguratoren,
+    };
 }

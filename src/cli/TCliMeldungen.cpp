@@ -2,11 +2,14 @@
 
 int TCliMeldungen::ZeigeMeldung(int art, const QString& text, const QString&, int) {
     FFehler << text << '\n';
-    if (art == mkJaNein || art == mkJaNeinAbbruch) {
+    int antwort = mrOk;
+    if (art == mkJaNein) {
         FFehler << "(ohne Rückfrage beantwortet: Nein)\n";
-        FFehler.flush();
-        return mrNein;
+        antwort = mrNein;
+    } else if (art == mkJaNeinAbbruch) {
+        FFehler << "(ohne Rückfrage beantwortet: Abbrechen)\n";
+        antwort = mrAbbruch;
     }
     FFehler.flush();
-    return mrOk;
+    return antwort;
 }

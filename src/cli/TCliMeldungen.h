@@ -1,7 +1,7 @@
 #pragma once
 // The message service of the command line: every message the host would show
-// in a box goes to stderr; a question is answered "Nein" (nothing runs
-// without an answer, and nothing is created unasked).
+// in a box goes to stderr; a question is answered "Nein" or "Abbrechen"
+// (nothing runs without an answer, and nothing is created unasked).
 
 #include "host/TQLNInfo.h"
 

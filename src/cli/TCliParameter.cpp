@@ -27,7 +27,7 @@ int ParameterZeigen(const TCliAufruf& aufruf, TCliKontext& k) {
         throw TCliAufrufFehler(
             QStringLiteral("Den Parameter \"%1\" gibt es im Parameterkatalog nicht.").arg(aufruf.Argumente[0]));
     TCliInstallation::Oeffne(k.DbIni);
-    const TRVRInfoUmfang rechner = TCliInstallation::Rechner(aufruf.Nummer(QStringLiteral("rechner")));
+    const TRVRInfoUmfang rechner = TCliInstallation::Rechner(aufruf.Nummer(TCliInstallation::OptionRechner().Name));
     QList<const TQLN_Parm_Def*> parms;
     if (!name.isEmpty()) {
         parms << &*katalog.Parms.constFind(name);
@@ -49,26 +49,25 @@ int ParameterZeigen(const TCliAufruf& aufruf, TCliKontext& k) {
 }  // namespace
 
 TCliBefehl CliBefehlParameter() {
-    TCliBefehl zeigen;
-    zeigen.Name = QStringLiteral("zeigen");
-    zeigen.Kurz = QStringLiteral("die Werte der Programmparameter eines Rechners");
-    zeigen.Beschreibung = QStringLiteral(
-        "Zeigt die Programmparameter, die es auf dem Rechner gibt (nach Kennung sortiert), oder nur den\n"
-        "genannten, mit dem Wert, den der Rechner liest. Eine Zeile je Parameter:\n"
-        "Kennung<TAB>Wert<TAB>Herkunft<TAB>Bezeichnung\n"
-        "Herkunft: \"Rechner N\" (der Wert des Rechners oder der Zentrale, Rechner 1), \"Installation\"\n"
-        "(ein Wert für die ganze Installation) oder \"Vorgabe\" (kein Wert gespeichert).");
-    zeigen.Aufruf = QStringLiteral("[--rechner N] [NAME]");
-    zeigen.Optionen = {{QStringLiteral("rechner"), QStringLiteral("N"),
-                        QStringLiteral("Nummer des Rechners (ohne: der eigene Rechner der Programm-Ini)")}};
-    zeigen.MaxArgumente = 1;
-    zeigen.Datenbank = true;
-    zeigen.Ausfuehren = &ParameterZeigen;
-
-    TCliBefehl parameter;
-    parameter.Name = QStringLiteral("parameter");
-    parameter.Kurz = QStringLiteral("die Programmparameter");
-    parameter.Beschreibung = QStringLiteral("Die Programmparameter des Parameterkatalogs.");
-    parameter.Unterbefehle = {zeigen};
-    return parameter;
+    const TCliBefehl zeigen{
+        .Name = QStringLiteral("zeigen"),
+        .Kurz = QStringLiteral("die Werte der Programmparameter eines Rechners"),
+        .Beschreibung = QStringLiteral(
+            "Zeigt die Programmparameter, die es auf dem Rechner gibt (nach Kennung sortiert), oder nur den\n"
+            "genannten, mit dem Wert, den der Rechner liest. Eine Zeile je Parameter:\n"
+            "Kennung<TAB>Wert<TAB>Herkunft<TAB>Bezeichnung\n"
+            "Herkunft: \"Rechner N\" (der Wert des Rechners oder der Zentrale, Rechner 1), \"Installation\"\n"
+            "(ein Wert für die ganze Installation) oder \"Vorgabe\" (kein Wert gespeichert)."),
+        .Aufruf = QStringLiteral("[--rechner N] [NAME]"),
+        .Optionen = {TCliInstallation::OptionRechner()},
+        .MaxArgumente = 1,
+        .Datenbank = true,
+        .Ausfuehren = &ParameterZeigen,
+    };
+    return {
+        .Name = QStringLiteral("parameter"),
+        .Kurz = QStringLiteral("die Programmparameter"),
+        .Beschreibung = QStringLiteral("Die Programmparameter des Parameterkatalogs."),
+        .Unterbefehle = {zeigen},
+    };
 }

@@ -40,16 +40,16 @@ int Pruefen(const TCliAufruf&, TCliKontext& k) {
 }  // namespace
 
 TCliBefehl CliBefehlPruefen() {
-    TCliBefehl b;
-    b.Name = QStringLiteral("pruefen");
-    b.Kurz = QStringLiteral("die Datenbank prüfen (Unversehrtheit und Schemaversion)");
-    b.Beschreibung = QStringLiteral(
-        "Prüft die Datenbank der Installation, ohne sie zu ändern: ob sie sich öffnen lässt, ob sie\n"
-        "unbeschädigt ist (SQLite: PRAGMA integrity_check; PostgreSQL: jede Tabelle ganz gelesen), ob\n"
-        "ihre Schemaversion die dieses Programms ist und ob alle Tabellen und Spalten da sind. Eine\n"
-        "Zeile je Prüfung: Prüfung<TAB>ok oder Fehler<TAB>Befund\n"
-        "Rückgabewert 1, wenn eine Prüfung ein Problem findet.");
-    b.Datenbank = true;
-    b.Ausfuehren = &Pruefen;
-    return b;
+    return {
+        .Name = QStringLiteral("pruefen"),
+        .Kurz = QStringLiteral("die Datenbank prüfen (Unversehrtheit und Schemaversion)"),
+        .Beschreibung = QStringLiteral(
+            "Prüft die Datenbank der Installation, ohne sie zu ändern: ob sie sich öffnen lässt, ob sie\n"
+            "unbeschädigt ist (SQLite: PRAGMA integrity_check; PostgreSQL: jede Tabelle ganz gelesen), ob\n"
+            "ihre Schemaversion die dieses Programms ist und ob alle Tabellen und Spalten da sind. Eine\n"
+            "Zeile je Prüfung: Prüfung<TAB>ok oder Fehler<TAB>Befund\n"
+            "Rückgabewert 1, wenn eine Prüfung ein Problem findet."),
+        .Datenbank = true,
+        .Ausfuehren = &Pruefen,
+    };
 }

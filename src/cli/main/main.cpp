@@ -21,9 +21,10 @@ int main(int argc, char** argv) {
     TQLNInfo::Install(std::make_unique<TCliMeldungen>(fehler));
     InitialisiereUnits();
     const int rc = TCliProgramm::Standard().Ausfuehren(QCoreApplication::arguments().mid(1), aus, fehler);
-    aus.flush();
-    fehler.flush();
     TQLNProgramm::Beenden();
     TQLNDatenbank::Schliesse();
+    TQLNInfo::Install(nullptr);  // the service writes to this function's stream
+    aus.flush();
+    fehler.flush();
     return rc;
 }
