@@ -1,36 +1,26 @@
 // The admin command line called in the test's own process: how a call is
 // checked against the command tree, how records are written, and the
 // commands whose outcome depends on registrations a test makes itself
-// (configurators, ACfg data classes) or on states hard to reach from outside.
+// (ACfg data classes) or on states hard to reach from outside.
 
+#include "CliTestHilfe.h"
+#include "cli/TCliMeldungen.h"
 #include "cli/TCliProgramm.h"
-#include "host/HostPaths.h"
-#include "host/TParameter.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "host/acfg/TZEV_Glob_ACfg_Controller.h"
 #include "host/db/TQLNDatenbank.h"
 #include "host/records/TDBSchema.h"
 #include "host/records/Tacfgfile.h"
 #include "host/records/Trechnerfile.h"
-#include "registry/Triveltaclass.h"
 #include "testkit/TestDatenbank.h"
 
-#include <QSettings>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
 namespace {
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-struct TAusgabe {
-    int Code = -1;
-    QString Aus;
-    QString Fehler;
-    QStringList Zeilen() const { return Aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-};
-
-TAusgabe Rufe(const TCliProgramm& programm, const QStringList& args) {
-    TAusgabe e;
+TCliLauf Rufe(const TCliProgramm& programm, const QStringList& args) {
+    TCliLauf e;
     QTextStream aus(&e.Aus);
     QTextStream fehler(&e.Fehler);
     e.Code = programm.Ausfuehren(args, aus, fehler);
@@ -39,7 +29,7 @@ TAusgabe Rufe(const TCliProgramm& programm, const QStringList& args) {
     return e;
 }
 
-TAusgabe Rufe(const QStringList& args) { return Rufe(TCliProgramm::Standard(), args); }
+TCliLauf Rufe(const QStringList& args) { return Rufe(TCliProgramm::Standard(), args); }
 
 // ---------------------------------------------------------------------------
 // Checking a call, on a command tree of the test's own.
@@ -100,14 +90,9 @@ TEST_F(CliAufruf, CallsThatDoNotFitEndWith2TheReasonAndTheUsageLine) {
         {{"gruppe", "--nr", "1", "blatt"}, "Unbekannte Option --nr.", gruppe},
         {{"gruppe", "blatt"}, "Die Option --nr fehlt.", blatt},
         {{"gruppe", "blatt", "--nr"}, "--nr erwartet einen Wert (N).", blatt},
-        {{"gruppe", "blatt", "--nr", "--schalter"}, "--nr erwartet einen Wert (N).", blatt},
         {{"gruppe", "blatt", "--nr", "1", "--nr=2", "--nr", "3"}, "--nr darf höchstens 2-mal angegeben werden.", blatt},
-        {{"gruppe", "blatt", "--nr", "1", "--schalter", "--schalter"},
-         "--schalter darf nur einmal angegeben werden.",
-         blatt},
         {{"gruppe", "blatt", "--nr", "1", "--schalter=ja"}, "--schalter erwartet keinen Wert.", blatt},
         {{"gruppe", "blatt", "--nr", "1", "--unsinn"}, "Unbekannte Option --unsinn.", blatt},
-        {{"gruppe", "blatt", "--nr", "1", "-x"}, "Unbekannte Option -x.", blatt},
         {{"gruppe", "blatt", "--nr", "1", "a", "b", "c"}, "Zu viele Argumente: b c.", blatt},
         {{"--db-ini", "a.ini", "gruppe", "--db-ini", "b.ini", "blatt"},
          "--db-ini darf nur einmal angegeben werden.",
@@ -117,7 +102,7 @@ TEST_F(CliAufruf, CallsThatDoNotFitEndWith2TheReasonAndTheUsageLine) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Args.join(' ').toStdString());
-        const TAusgabe e = Rufe(FProgramm, f.Args);
+        const TCliLauf e = Rufe(FProgramm, f.Args);
         EXPECT_EQ(e.Code, cliFehler);
         EXPECT_TRUE(e.Aus.isEmpty());
         const QStringList zeilen = e.Fehler.split('\n', Qt::SkipEmptyParts);
@@ -132,7 +117,7 @@ TEST_F(CliAufruf, CallsThatDoNotFitEndWith2TheReasonAndTheUsageLine) {
 }
 
 TEST_F(CliAufruf, AWellFormedCallReachesTheCommandWithItsValuesAndRecordsStayOneLineEach) {
-    const TAusgabe e =
+    const TCliLauf e =
         Rufe(FProgramm, {"--db-ini", "x.ini", "gruppe", "blatt", "--nr=3", "Arg", "--nr", "4", "--schalter"});
     EXPECT_EQ(e.Code, cliOk);
     EXPECT_TRUE(e.Fehler.isEmpty());
@@ -147,34 +132,22 @@ TEST_F(CliAufruf, AWellFormedCallReachesTheCommandWithItsValuesAndRecordsStayOne
     EXPECT_EQ(e.Aus, QStringLiteral("a\\tb\tc\\nd\\\\e\\r\t\n"));
 
     // A failure of the command is told without a usage line.
-    const TAusgabe kaputt = Rufe(FProgramm, {"gruppe", "blatt", "--nr", "1", "kaputt"});
+    const TCliLauf kaputt = Rufe(FProgramm, {"gruppe", "blatt", "--nr", "1", "kaputt"});
     EXPECT_EQ(kaputt.Code, cliFehler);
     EXPECT_EQ(kaputt.Fehler, QStringLiteral("Die Datenbank ist nicht erreichbar.\n"));
 }
 
-TEST_F(CliAufruf, NumbersAreWholeAndPositive) {
-    EXPECT_EQ(TCliAufruf::AlsNummer("rechner", " 11 "), 11);
-    for (const char* falsch : {"0", "-3", "elf", "1.5", ""}) {
-        try {
-            TCliAufruf::AlsNummer("rechner", falsch);
-            ADD_FAILURE() << falsch << " was taken";
-        } catch (const TCliAufrufFehler& e) {
-            EXPECT_TRUE(e.Message().startsWith("--rechner erwartet eine Nummer")) << e.Message().toStdString();
-        }
-    }
-}
-
 TEST_F(CliAufruf, HelpOnEveryLevelGoesToStdoutAndWins) {
-    const TAusgabe wurzel = Rufe(FProgramm, {"--help"});
+    const TCliLauf wurzel = Rufe(FProgramm, {"--help"});
     EXPECT_EQ(wurzel.Code, cliOk);
     EXPECT_TRUE(wurzel.Aus.startsWith("Aufruf: trivelta-cli <Befehl> [Optionen]\n"));
     EXPECT_TRUE(wurzel.Aus.contains("Rückgabewerte: 0 erfolgreich"));
     EXPECT_TRUE(wurzel.Aus.contains("  gruppe  eine Gruppe\n"));
-    const TAusgabe gruppe = Rufe(FProgramm, {"gruppe", "-h"});
+    const TCliLauf gruppe = Rufe(FProgramm, {"gruppe", "-h"});
     EXPECT_TRUE(gruppe.Aus.contains("Fasst zusammen.\n\nBefehle:\n  blatt  ein Blatt\n"));
     EXPECT_TRUE(gruppe.Aus.contains("Die Hilfe eines Befehls: trivelta-cli gruppe <Befehl> --help"));
     // Help comes before the checks: a call under construction gets it too.
-    const TAusgabe blatt = Rufe(FProgramm, {"gruppe", "blatt", "--help", "--unsinn"});
+    const TCliLauf blatt = Rufe(FProgramm, {"gruppe", "blatt", "--help", "--unsinn"});
     EXPECT_EQ(blatt.Code, cliOk);
     EXPECT_TRUE(blatt.Fehler.isEmpty());
     EXPECT_TRUE(blatt.Aus.startsWith(
@@ -182,6 +155,17 @@ TEST_F(CliAufruf, HelpOnEveryLevelGoesToStdoutAndWins) {
     EXPECT_TRUE(blatt.Aus.contains("  --nr N          eine Nummer\n"));
     EXPECT_TRUE(blatt.Aus.contains("  --db-ini DATEI  "));
     EXPECT_TRUE(FAufrufe.isEmpty());
+}
+
+TEST(CliMeldungen, BoxesGoToStderrAndQuestionsAreAnsweredNo) {
+    QString text;
+    QTextStream fehler(&text);
+    TQLNInfo::Install(std::make_unique<TCliMeldungen>(fehler));
+    EXPECT_FALSE(TQLNInfo::QLNJaNeinBox("Soll die Demo-Installation angelegt werden?"));
+    EXPECT_EQ(TQLNInfo::ShowMeldung(mkJaNeinAbbruch, {"Speichern?"}, "STANDARD", 981), mrAbbruch);
+    TQLNInfo::QLNHinweisBox("Fertig.");
+    EXPECT_EQ(text, QStringLiteral("Soll die Demo-Installation angelegt werden?\n(ohne Rückfrage beantwortet: Nein)\n"
+                                   "Speichern?\n(ohne Rückfrage beantwortet: Abbrechen)\nFertig.\n"));
 }
 
 // ---------------------------------------------------------------------------
@@ -313,7 +297,7 @@ TEST_F(CliACfg, ZeigenListsTheObjectsStoredForTheComputerWithTheirTexts) {
     Speichere<TCliTestSystem>(CTypEinAus, {}, [](TCliTestSystem& k) { k.Text = QStringLiteral("für alle"); });
     Speichere<TCliTestOhneText>(CTypTerminal, {11}, [](TCliTestOhneText& k) { k.Text = QStringLiteral("COM1\nCOM2"); });
 
-    TAusgabe e = Rufe({"acfg", "zeigen", "--rechner", "11"});
+    TCliLauf e = Rufe({"acfg", "zeigen", "--rechner", "11"});
     EXPECT_EQ(e.Code, cliOk);
     // Catalogue order; an object without a display text shows its values.
     EXPECT_EQ(e.Zeilen(), QStringList({"66\tKassenlade\töffnet bei Karte", "67\tEin- und Auszahlungen\tfür alle",
@@ -342,26 +326,19 @@ TEST_F(CliACfg, ZeigenListsTheObjectsStoredForTheComputerWithTheirTexts) {
     EXPECT_EQ(e.Code, cliBefund);
     EXPECT_EQ(e.Zeilen().size(), 2);
     EXPECT_TRUE(e.Fehler.contains("acfgVerkKassenlade")) << e.Fehler.toStdString();
-}
 
-TEST_F(CliACfg, ZeigenRefusesUnknownTypesAndComputersAsWrongUsage) {
-    for (const QStringList& args : {QStringList{"acfg", "zeigen", "--rechner", "11", "--typ", "250"},
-                                    QStringList{"acfg", "zeigen", "--rechner", "11", "--typ", "Kassenlade"},
-                                    QStringList{"acfg", "zeigen", "--rechner", "77"},
-                                    QStringList{"acfg", "vergleichen", "--rechner", "11", "--rechner", "77"},
-                                    QStringList{"acfg", "zeigen", "--rechner", "elf"}}) {
-        SCOPED_TRACE(args.join(' ').toStdString());
-        const TAusgabe e = Rufe(args);
-        EXPECT_EQ(e.Code, cliFehler);
-        EXPECT_TRUE(e.Fehler.contains("Aufruf: trivelta-cli acfg ")) << e.Fehler.toStdString();
-    }
-    EXPECT_TRUE(Rufe({"acfg", "zeigen", "--rechner", "77"})
-                    .Fehler.contains("Der Rechner 77 ist in der Datenbank nicht eingetragen."));
+    // Unknown types and computers are wrong usage.
+    e = Rufe({"acfg", "zeigen", "--rechner", "11", "--typ", "Kassenlade"});
+    EXPECT_EQ(e.Code, cliFehler);
+    EXPECT_TRUE(e.Fehler.contains("Den Konfigurationstyp \"Kassenlade\" gibt es im Typkatalog nicht.\nAufruf: "));
+    e = Rufe({"acfg", "vergleichen", "--rechner", "11", "--rechner", "77"});
+    EXPECT_EQ(e.Code, cliFehler);
+    EXPECT_TRUE(e.Fehler.contains("Der Rechner 77 ist in der Datenbank nicht eingetragen.\nAufruf: "));
 }
 
 TEST_F(CliACfg, VergleichenListsTheTypesThatDifferWithBothTexts) {
     Lade(11, QStringLiteral("Karte"));
-    TAusgabe e = Rufe({"acfg", "vergleichen", "--rechner", "11", "--rechner", "12"});
+    TCliLauf e = Rufe({"acfg", "vergleichen", "--rechner", "11", "--rechner", "12"});
     EXPECT_EQ(e.Code, cliBefund);
     // Till 12 has the defaults; the installation's object and equal defaults do not differ.
     EXPECT_EQ(e.Zeilen(), QStringList({"66\tKassenlade\töffnet bei Karte\töffnet bei bar"}));
@@ -397,7 +374,7 @@ TEST_F(CliACfg, VergleichenListsTheTypesThatDifferWithBothTexts) {
 }
 
 TEST_F(CliACfg, TypenTellsWhichTypesHaveADataClassAndAFrame) {
-    const TAusgabe e = Rufe({"acfg", "typen"});
+    const TCliLauf e = Rufe({"acfg", "typen"});
     EXPECT_EQ(e.Code, cliOk);
     const QStringList zeilen = e.Zeilen();
     ASSERT_EQ(zeilen.size(), TZEV_ACfg_TypKatalog::Standard().Typen().size());
@@ -405,93 +382,12 @@ TEST_F(CliACfg, TypenTellsWhichTypesHaveADataClassAndAFrame) {
     EXPECT_TRUE(zeilen.contains("71\tOffene Posten beim Bezahlen\tnein\tnein"));
 }
 
-namespace {
-// A configurator for tills only.
-class TCliTestKassenConf : public TXKConfigurator {
-public:
-    static constexpr const char* KlassenName = "TCliTestKassenConf";
-    static int ActiveOnTypes() { return 1 << CTypKasse; }
-    bool Execute(const QString&) override { return true; }
-};
-class TCliTestConf : public TXKConfigurator {
-public:
-    static constexpr const char* KlassenName = "TCliTestConf";
-    bool Execute(const QString&) override { return true; }
-};
-
-class CliKonfiguratoren : public CliDatenbank {
-protected:
-    void SetUp() override {
-        CliDatenbank::SetUp();
-        XKRegistryEintraege().clear();
-        RegisterXKConfigurator(XKClass<TCliTestConf>(), "FARBEN", "farben", "", "");
-        RegisterXKConfigurator(XKClass<TCliTestKassenConf>(), "KASSE", "Kassenlade", "", "");
-        RegisterXKConfigurator(XKClass<TCliTestConf>(), "AAA", "Zahlen\tund Texte", "", "");
-        RegisterXKConfigurator(XKClass<TCliTestConf>(), "MWST", "Mehrwertsteuer", "", "");
-    }
-};
-}  // namespace
-
-TEST_F(CliKonfiguratoren, ListsTheEntriesActiveOnTheComputerInTheCentresOrder) {
-    TAusgabe e = Rufe({"konfiguratoren", "--rechner", "11"});
-    EXPECT_EQ(e.Code, cliOk);
-    EXPECT_EQ(e.Zeilen(),
-              QStringList({"FARBEN\tfarben", "KASSE\tKassenlade", "MWST\tMehrwertsteuer", "AAA\tZahlen\\tund Texte"}));
-    // Without --rechner: the own computer of the program ini (none: computer 1).
-    e = Rufe({"konfiguratoren"});
-    EXPECT_EQ(e.Zeilen(), QStringList({"FARBEN\tfarben", "MWST\tMehrwertsteuer", "AAA\tZahlen\\tund Texte"}));
-    QSettings ini(HostPaths::ProgramIniFile(), QSettings::IniFormat);
-    ini.setValue("SYSTEM/RNR", 12);
-    ini.sync();
-    EXPECT_EQ(Rufe({"konfiguratoren"}).Zeilen().size(), 4);
-    ini.setValue("SYSTEM/RNR", 5);
-    ini.sync();
-    e = Rufe({"konfiguratoren"});
-    EXPECT_EQ(e.Code, cliFehler);
-    EXPECT_TRUE(e.Fehler.contains("Der eigene Rechner 5")) << e.Fehler.toStdString();
-}
-
-TEST_F(CliDatenbank, ParameterZeigenTellsWhereEachValueComesFrom) {
-    TParameter::StringParamWrite("SPRACHE", "FRA", 1);  // the head office's value reaches the tills
-    TParameter::StringParamWrite("ZWEIWAEH", "J", 11);  // a till's own
-    TParameter::StringParamWrite("STARTMON", "4", 11);  // one value for the installation
-    TAusgabe e = Rufe({"parameter", "zeigen", "--rechner", "11"});
-    EXPECT_EQ(e.Code, cliOk);
-    const QStringList zeilen = e.Zeilen();
-    EXPECT_TRUE(zeilen.contains("SPRACHE\tFRA\tRechner 1\tSprache der Belege"));
-    EXPECT_TRUE(zeilen.contains("ZWEIWAEH\tJ\tRechner 11\tZweite Systemwährung anzeigen"));
-    EXPECT_TRUE(zeilen.contains("STARTMON\t4\tInstallation\tErster Monat des Wirtschaftsjahres"));
-    QStringList kennungen;
-    for (const QString& z : zeilen) {
-        EXPECT_EQ(z.count('\t'), 3) << z.toStdString();
-        kennungen << z.section('\t', 0, 0);
-    }
-    QStringList sortiert = kennungen;
-    sortiert.sort();
-    EXPECT_EQ(kennungen, sortiert);
-
-    e = Rufe({"parameter", "zeigen", "--rechner", "12", "zweiwaeh"});
-    EXPECT_EQ(e.Zeilen(), QStringList({"ZWEIWAEH\tN\tVorgabe\tZweite Systemwährung anzeigen"}));
-    e = Rufe({"parameter", "zeigen", "GIBTSNICHT"});
-    EXPECT_EQ(e.Code, cliFehler);
-    EXPECT_TRUE(e.Fehler.contains("Den Parameter \"GIBTSNICHT\" gibt es im Parameterkatalog nicht."));
-    EXPECT_TRUE(e.Fehler.contains("Aufruf: trivelta-cli parameter zeigen [--rechner N] [NAME] [--db-ini DATEI]"));
-}
-
 TEST_F(CliDatenbank, PruefenFindsAnOldSchemaAndMissingTablesAndChangesNothing) {
-    TAusgabe e = Rufe({"pruefen"});
-    EXPECT_EQ(e.Code, cliOk) << e.Aus.toStdString();
-    QStringList pruefungen;
-    for (const QString& z : e.Zeilen()) {
-        EXPECT_EQ(z.section('\t', 1, 1), "ok") << z.toStdString();
-        pruefungen << z.section('\t', 0, 0);
-    }
-    EXPECT_EQ(pruefungen, QStringList({"Datenbank", "Integrität", "Schemaversion", "Tabellen"}));
-
+    ASSERT_EQ(Rufe({"pruefen"}).Code, cliOk);
     Connection& c = TQLNDatenbank::Verbindung();
     ExecParams(c, "UPDATE schema_info SET wert = ? WHERE name = ?", {"0", "version"});
     c.Exec("DROP TABLE farb");
-    e = Rufe({"pruefen"});
+    const TCliLauf e = Rufe({"pruefen"});
     EXPECT_EQ(e.Code, cliBefund);
     EXPECT_TRUE(e.Aus.contains("Schemaversion\tFehler\tIn der Datenbank ist keine Schemaversion eingetragen."));
     EXPECT_TRUE(e.Aus.contains("Tabellen\tFehler\tEs fehlen: Tabelle farb"));

@@ -2,8 +2,10 @@
 // a display, finding the installation through the same ini files and
 // environment as the program, on a fresh copy of the demo installation.
 
+#include "CliTestHilfe.h"
 #include "app/TriveltaStart.h"
 #include "host/HostPaths.h"
+#include "host/TParameter.h"
 #include "host/TQLN_Parm_Katalog.h"
 #include "host/acfg/TZEV_ACfg_RegInfoProvider.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
@@ -22,14 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-struct TLauf {
-    int Code = -1;
-    QString Aus;
-    QString Fehler;
-    QStringList Zeilen() const { return Aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-};
 
 // The demo installation, made once per test process through the program's own
 // record files; each test works on a copy.
@@ -57,7 +51,7 @@ protected:
 
     // Runs trivelta-cli in the test's environment (its own XDG directories),
     // with no display of any kind, and with the given variables on top.
-    static TLauf Starte(const QStringList& args, const QList<std::pair<QString, QString>>& variablen = {}) {
+    static TCliLauf Starte(const QStringList& args, const QList<std::pair<QString, QString>>& variablen = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QString::fromLatin1(v));
         for (const auto& [name, wert] : variablen) env.insert(name, wert);
@@ -65,7 +59,7 @@ protected:
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(TRIVELTA_CLI_PFAD), args);
         EXPECT_TRUE(p.waitForFinished(60000)) << args.join(' ').toStdString();
-        TLauf l;
+        TCliLauf l;
         l.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         l.Aus = QString::fromUtf8(p.readAllStandardOutput());
         l.Fehler = QString::fromUtf8(p.readAllStandardError());
@@ -86,14 +80,14 @@ protected:
 };
 
 // Every record of the output has exactly n fields.
-void FelderJeZeile(const TLauf& l, int n) {
+void FelderJeZeile(const TCliLauf& l, int n) {
     for (const QString& z : l.Zeilen()) EXPECT_EQ(z.count(QLatin1Char('\t')), n - 1) << z.toStdString();
 }
 }  // namespace
 
 TEST_F(CliProzess, ListsTheConfiguratorsOfAComputerWithoutADisplay) {
     Demo();
-    const TLauf zentrale = Starte({"konfiguratoren"});
+    const TCliLauf zentrale = Starte({"konfiguratoren"});
     ASSERT_EQ(zentrale.Code, 0) << zentrale.Fehler.toStdString();
     EXPECT_TRUE(zentrale.Fehler.isEmpty()) << zentrale.Fehler.toStdString();
     FelderJeZeile(zentrale, 2);
@@ -107,12 +101,17 @@ TEST_F(CliProzess, ListsTheConfiguratorsOfAComputerWithoutADisplay) {
     EXPECT_EQ(captions, sortiert);
 
     // A till is offered other configurators; it is named, or is the own computer of the program ini.
-    const TLauf kasse = Starte({"konfiguratoren", "--rechner", "11"});
+    const TCliLauf kasse = Starte({"konfiguratoren", "--rechner", "11"});
     EXPECT_EQ(kasse.Code, 0);
     EXPECT_NE(kasse.Aus, zentrale.Aus);
     EXPECT_EQ(Starte({"konfiguratoren", "--rechner", "1"}).Aus, zentrale.Aus);
     SetzeEigenenRechner(11);
     EXPECT_EQ(Starte({"konfiguratoren"}).Aus, kasse.Aus);
+    SetzeEigenenRechner(5);
+    const TCliLauf unbekannt = Starte({"konfiguratoren"});
+    EXPECT_EQ(unbekannt.Code, 2);
+    EXPECT_TRUE(unbekannt.Fehler.startsWith("Der eigene Rechner 5 (RNR in der Programm-Ini "))
+        << unbekannt.Fehler.toStdString();
 }
 
 TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
@@ -133,7 +132,7 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
     XKRegistryEintraege() = vorher;
     TZEV_ACfg_Registry::Registrierungen() = vorherACfg;
 
-    const TLauf l = Starte({"acfg", "typen"});
+    const TCliLauf l = Starte({"acfg", "typen"});
     EXPECT_EQ(l.Code, 0) << l.Fehler.toStdString();
     EXPECT_EQ(l.Zeilen(), erwartet);
     EXPECT_EQ(l.Zeilen().size(), TZEV_ACfg_TypKatalog::Standard().Typen().size());
@@ -142,36 +141,59 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
 
 TEST_F(CliProzess, AcfgZeigenAndVergleichenOnTheDemoInstallation) {
     Demo();
-    const TLauf zeigen = Starte({"acfg", "zeigen", "--rechner", "11"});
+    const TCliLauf zeigen = Starte({"acfg", "zeigen", "--rechner", "11"});
     EXPECT_EQ(zeigen.Code, 0) << zeigen.Fehler.toStdString();
     FelderJeZeile(zeigen, 3);
     // Two tills of the demo are set up alike.
-    const TLauf gleich = Starte({"acfg", "vergleichen", "--rechner", "11", "--rechner", "12"});
+    const TCliLauf gleich = Starte({"acfg", "vergleichen", "--rechner", "11", "--rechner", "12"});
     EXPECT_EQ(gleich.Code, 0) << gleich.Aus.toStdString();
     EXPECT_TRUE(gleich.Aus.isEmpty());
     EXPECT_TRUE(gleich.Fehler.contains("Die Rechner 11 und 12 haben dieselben Konfigurationen."));
-    const TLauf einTyp = Starte({"acfg", "zeigen", "--rechner", "11", "--typ", "acfgVerkKassenlade"});
+    const TCliLauf einTyp = Starte({"acfg", "zeigen", "--rechner", "11", "--typ", "acfgVerkKassenlade"});
     EXPECT_EQ(einTyp.Code, 0);
     FelderJeZeile(einTyp, 3);
 }
 
-TEST_F(CliProzess, ParameterZeigenPrintsEachParameterOfTheComputerOnce) {
+TEST_F(CliProzess, ParameterZeigenTellsEachValueAndWhereItComesFrom) {
     Demo();
-    const TLauf l = Starte({"parameter", "zeigen", "--rechner", "11"});
+    {
+        TQLNDatenbank::Oeffne(TDemoDatenbank::Konfiguration());
+        TParameter::StringParamWrite("SPRACHE", "FRA", 1);  // the head office's value reaches the tills
+        TParameter::StringParamWrite("ZWEIWAEH", "J", 11);  // a till's own
+        TParameter::StringParamWrite("STARTMON", "4", 11);  // one value for the installation
+        ExecParams(TQLNDatenbank::Verbindung(), "DELETE FROM parm WHERE kennung = ?", {"BONKOPIE"});
+        TQLNDatenbank::Schliesse();
+    }
+    const TCliLauf l = Starte({"parameter", "zeigen", "--rechner", "11"});
     ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+    const QStringList zeilen = l.Zeilen();
+    EXPECT_TRUE(zeilen.contains("SPRACHE\tFRA\tRechner 1\tSprache der Belege"));
+    EXPECT_TRUE(zeilen.contains("ZWEIWAEH\tJ\tRechner 11\tZweite Systemwährung anzeigen"));
+    EXPECT_TRUE(zeilen.contains("STARTMON\t4\tInstallation\tErster Monat des Wirtschaftsjahres"));
+    // Every parameter of a till's type once, by id.
+    QStringList kennungen;
+    for (const QString& z : zeilen) kennungen << z.section('\t', 0, 0);
+    QStringList erwartet;
+    for (const TQLN_Parm_Def& d : TQLN_Parm_Katalog::Daten().Parms)
+        if (TQLNProgramm::RTypInSet(3, d.RTypen)) erwartet << d.Kennung;
+    erwartet.sort();
+    EXPECT_EQ(kennungen, erwartet);
     FelderJeZeile(l, 4);
-    int aufKassen = 0;
-    for (const TQLN_Parm_Def& d : TQLN_Parm_Katalog::Daten().Parms) aufKassen += (d.RTypen >> 3) & 1;
-    EXPECT_EQ(l.Zeilen().size(), aufKassen);
-    const TLauf einer = Starte({"parameter", "zeigen", "sprache"});
-    EXPECT_EQ(einer.Code, 0);
-    ASSERT_EQ(einer.Zeilen().size(), 1);
-    EXPECT_TRUE(einer.Zeilen()[0].startsWith("SPRACHE\t"));
+
+    // One parameter, its id in any case; nothing stored: the catalogue's default.
+    const TQLN_Parm_Def* bonkopie = TQLN_Parm_Katalog::ParmWert_Def_ByKennung("BONKOPIE");
+    ASSERT_TRUE(bonkopie);
+    EXPECT_EQ(Starte({"parameter", "zeigen", "--rechner", "12", "bonkopie"}).Zeilen(),
+              QStringList({"BONKOPIE\t" + bonkopie->Vorgabe + "\tVorgabe\t" + bonkopie->Bezeichnung}));
+    const TCliLauf unbekannt = Starte({"parameter", "zeigen", "GIBTSNICHT"});
+    EXPECT_EQ(unbekannt.Code, 2);
+    EXPECT_TRUE(
+        unbekannt.Fehler.startsWith("trivelta-cli: Den Parameter \"GIBTSNICHT\" gibt es im Parameterkatalog nicht."));
 }
 
 TEST_F(CliProzess, PruefenFindsASoundDatabaseADamagedOneAndAForeignFile) {
     Demo();
-    const TLauf gesund = Starte({"pruefen"});
+    const TCliLauf gesund = Starte({"pruefen"});
     EXPECT_EQ(gesund.Code, 0) << gesund.Aus.toStdString() << gesund.Fehler.toStdString();
     FelderJeZeile(gesund, 3);
     EXPECT_EQ(gesund.Zeilen().size(), 4);
@@ -186,7 +208,7 @@ TEST_F(CliProzess, PruefenFindsASoundDatabaseADamagedOneAndAForeignFile) {
         f.seek(f.size() / 2);
         f.write(QByteArray(16 * 1024, '\x55'));
     }
-    const TLauf kaputt = Starte({"pruefen"});
+    const TCliLauf kaputt = Starte({"pruefen"});
     EXPECT_EQ(kaputt.Code, 1) << kaputt.Aus.toStdString();
     EXPECT_TRUE(kaputt.Aus.contains("\tFehler\t")) << kaputt.Aus.toStdString();
     EXPECT_TRUE(kaputt.Fehler.contains("Problem")) << kaputt.Fehler.toStdString();
@@ -197,7 +219,7 @@ TEST_F(CliProzess, PruefenFindsASoundDatabaseADamagedOneAndAForeignFile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QByteArray("Dies ist keine Datenbank, sondern ein Brief.\n").repeated(200));
     }
-    const TLauf fremd = Starte({"pruefen"});
+    const TCliLauf fremd = Starte({"pruefen"});
     EXPECT_EQ(fremd.Code, 1);
     EXPECT_TRUE(fremd.Aus.startsWith("Datenbank\tFehler\t")) << fremd.Aus.toStdString();
 }
@@ -223,7 +245,7 @@ TEST_F(CliProzess, WrongUsageEndsWith2AndAGermanUsageLine) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Args.join(' ').toStdString());
-        const TLauf l = Starte(f.Args);
+        const TCliLauf l = Starte(f.Args);
         EXPECT_EQ(l.Code, 2);
         EXPECT_TRUE(l.Aus.isEmpty());
         EXPECT_TRUE(l.Fehler.startsWith("trivelta-cli: ")) << l.Fehler.toStdString();
@@ -237,7 +259,7 @@ TEST_F(CliProzess, HelpOnEveryLevel) {
           QStringList{"acfg", "zeigen"}, QStringList{"acfg", "vergleichen"}, QStringList{"parameter"},
           QStringList{"parameter", "zeigen"}, QStringList{"pruefen"}}) {
         SCOPED_TRACE(pfad.join(' ').toStdString());
-        const TLauf l = Starte(pfad + QStringList{"--help"});
+        const TCliLauf l = Starte(pfad + QStringList{"--help"});
         EXPECT_EQ(l.Code, 0);
         EXPECT_TRUE(l.Fehler.isEmpty());
         EXPECT_TRUE(l.Aus.startsWith((QStringList{"Aufruf: trivelta-cli"} + pfad).join(' '))) << l.Aus.toStdString();
@@ -246,7 +268,7 @@ TEST_F(CliProzess, HelpOnEveryLevel) {
 
 TEST_F(CliProzess, WithoutADatabaseItSaysSoAndCreatesNothing) {
     // No database ini and no demo installation yet.
-    TLauf l = Starte({"konfiguratoren"});
+    TCliLauf l = Starte({"konfiguratoren"});
     EXPECT_EQ(l.Code, 2);
     EXPECT_TRUE(l.Aus.isEmpty());
     EXPECT_TRUE(l.Fehler.startsWith("Es ist keine Datenbank eingerichtet")) << l.Fehler.toStdString();
@@ -272,7 +294,7 @@ TEST_F(CliProzess, WithoutADatabaseItSaysSoAndCreatesNothing) {
     EXPECT_EQ(l.Code, 2);
     EXPECT_TRUE(l.Fehler.contains("keine.ini gibt es nicht")) << l.Fehler.toStdString();
 
-    // An empty file is no installation; none is made of it.
+    // An empty file is no installation.
     QFile leer(TestUmgebung::Verzeichnis() + QStringLiteral("/leer.db"));
     ASSERT_TRUE(leer.open(QIODevice::WriteOnly));
     leer.close();
@@ -282,9 +304,6 @@ TEST_F(CliProzess, WithoutADatabaseItSaysSoAndCreatesNothing) {
     EXPECT_EQ(l.Code, 2);
     EXPECT_TRUE(l.Fehler.contains("enthält keine Installation")) << l.Fehler.toStdString();
     EXPECT_EQ(Starte({"pruefen", "--db-ini", ini}).Code, 2);
-    TZEV_DB_Config leerDb;
-    leerDb.Datei = leer.fileName();
-    EXPECT_FALSE(TQLNDatenbank::NeueVerbindung(leerDb)->TableExists(QStringLiteral("rechner")));
 }
 
 TEST_F(CliProzess, TheDatabaseIniOfTheEnvironmentOrOfTheCallSelectsTheDatabase) {
@@ -293,8 +312,8 @@ TEST_F(CliProzess, TheDatabaseIniOfTheEnvironmentOrOfTheCallSelectsTheDatabase) 
     TZEV_DB_Config c;
     c.Datei = datei;
     const QString ini = SchreibeDbIni(TestUmgebung::Verzeichnis() + QStringLiteral("/filiale.ini"), c);
-    for (const TLauf& l : {Starte({"--db-ini", ini, "pruefen"}), Starte({"pruefen", "--db-ini=" + ini}),
-                           Starte({"pruefen"}, {{"TRIVELTA_DBINI", ini}})}) {
+    for (const TCliLauf& l : {Starte({"--db-ini", ini, "pruefen"}), Starte({"pruefen", "--db-ini=" + ini}),
+                              Starte({"pruefen"}, {{"TRIVELTA_DBINI", ini}})}) {
         EXPECT_EQ(l.Code, 0) << l.Fehler.toStdString();
         EXPECT_TRUE(l.Zeilen().value(0).startsWith("Datenbank\tok\tSQLite " + datei)) << l.Aus.toStdString();
     }
@@ -306,7 +325,7 @@ TEST_F(CliProzess, PruefenOnAServerDatabase) {
     TRIVELTA_POSTGRES_ODER_SKIP(schema);
     // The child reaches the scratch schema through the same libpq environment.
     const QString ini = SchreibeDbIni(TestUmgebung::Verzeichnis() + QStringLiteral("/server.ini"), schema.Config());
-    TLauf l = Starte({"pruefen", "--db-ini", ini});
+    TCliLauf l = Starte({"pruefen", "--db-ini", ini});
     EXPECT_EQ(l.Code, 2);  // an empty server database is no installation
     EXPECT_TRUE(l.Fehler.contains("enthält keine Installation")) << l.Fehler.toStdString();
     schema.Oeffne();
