@@ -50,7 +50,8 @@ QList<int> TXKConfListe::Filtere(bool schalterF, const QStringList& externList, 
 QString TXKConfListe::NichtVerfuegbarHinweis() const {
     if (FNichtVerfuegbar.isEmpty()) return {};
     if (FNichtVerfuegbar.size() == 1)
-        return QStringLiteral("Der Konfigurator %1 ist auf diesem Rechner nicht verfügbar.").arg(FNichtVerfuegbar.first());
+        return QStringLiteral("Der Konfigurator %1 ist auf diesem Rechner nicht verfügbar.")
+            .arg(FNichtVerfuegbar.first());
     return QStringLiteral("Die Konfiguratoren %1 sind auf diesem Rechner nicht verfügbar.")
         .arg(FNichtVerfuegbar.join(QStringLiteral(", ")));
 }
