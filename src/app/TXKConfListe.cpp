@@ -1,5 +1,7 @@
 #include "TXKConfListe.h"
 
+#include <QSet>
+
 namespace {
 const TXKConfiguratorClass*& ParmKlasse() {
     static const TXKConfiguratorClass* k = nullptr;
@@ -21,19 +23,37 @@ void TXKConfListe::LadeAusRegistry() {
 
 QList<int> TXKConfListe::Filtere(bool schalterF, const QStringList& externList, const QString& externGroup) {
     FSingleConf.clear();
+    FNichtVerfuegbar.clear();
+    QSet<QString> verfuegbar;  // listed ids with an active entry, upper case
     QList<int> out;
     for (int i = 0; i < FEintraege.size(); ++i) {
         const TXKKatalogEintrag& e = FEintraege[i];
         const bool aktiv = schalterF ? (ParmKlasse() && e.Klasse == ParmKlasse()) : e.Klasse->Active(e.Id);
         const bool inListe = externList.isEmpty() || externList.contains(e.Id, Qt::CaseInsensitive);
         if (!aktiv || !inListe) continue;
+        verfuegbar.insert(e.Id.toUpper());
         // Groups is asked only for entries that passed the other tests.
         if (!externGroup.isEmpty() && !e.Klasse->Groups(e.Id).contains(externGroup, Qt::CaseSensitive)) continue;
         out.append(i);
         FSingleConf = FSingleConf.isEmpty() ? e.Id : CMehrereConfs;
     }
     if (FSingleConf == CMehrereConfs) FSingleConf.clear();
+    for (const QString& id : externList) {
+        const QString schluessel = id.toUpper();
+        if (schluessel.isEmpty() || verfuegbar.contains(schluessel)) continue;
+        verfuegbar.insert(schluessel);  // a repeated id is named once
+        FNichtVerfuegbar.append(id);
+    }
     return out;
+}
+
+QString TXKConfListe::NichtVerfuegbarHinweis() const {
+    if (FNichtVerfuegbar.isEmpty()) return {};
+    if (FNichtVerfuegbar.size() == 1)
+        return QStringLiteral("Der Konfigurator %1 ist auf diesem Rechner nicht verfügbar.")
+            .arg(FNichtVerfuegbar.first());
+    return QStringLiteral("Die Konfiguratoren %1 sind auf diesem Rechner nicht verfügbar.")
+        .arg(FNichtVerfuegbar.join(QStringLiteral(", ")));
 }
 
 int TXKConfListe::GetConfiguratorIndexByName(const QString& id) const {

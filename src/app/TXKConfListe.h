@@ -17,6 +17,11 @@ public:
     // the id of the only passing entry, or empties it (none or several).
     QList<int> Filtere(bool schalterF, const QStringList& externList, const QString& externGroup);
     const QString& SingleConf() const { return FSingleConf; }
+    // The "-CONFLIST:" ids of the last Filtere that name no entry active here
+    // (unknown, or not for this computer), as given, each once.
+    const QStringList& NichtVerfuegbar() const { return FNichtVerfuegbar; }
+    // The line the centre shows about them; empty when every listed id is here.
+    QString NichtVerfuegbarHinweis() const;
 
     // First entry whose id equals without regard to case; -1 if none.
     int GetConfiguratorIndexByName(const QString& id) const;
@@ -28,4 +33,5 @@ public:
 private:
     QList<TXKKatalogEintrag> FEintraege;
     QString FSingleConf;
+    QStringList FNichtVerfuegbar;
 };

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -96,6 +97,10 @@ TfrmTriveltaMain::TfrmTriveltaMain(const QStringList& args, QWidget* parent)
     knopfZeile->addWidget(btnAendern);
     knopfZeile->addWidget(btnClose);
     lay->addLayout(knopfZeile);
+    stbStatus = new QStatusBar(this);
+    stbStatus->setObjectName(QStringLiteral("stbStatus"));
+    stbStatus->setSizeGripEnabled(false);
+    lay->addWidget(stbStatus);
 
     setMinimumSize(700, 480);
     resize(760, 560);
@@ -153,6 +158,12 @@ void TfrmTriveltaMain::FillTreeView() {
             vriConfigurators->Rows().AddRow({e.Caption, e.Beschreibung, e.Schlagworte, e.Id});
         }
         FSingleConf = FXKConfListe.SingleConf();
+        // The list may be empty because of a mistyped id: say which ones.
+        const QString hinweis = FXKConfListe.NichtVerfuegbarHinweis();
+        if (hinweis.isEmpty())
+            stbStatus->clearMessage();
+        else
+            stbStatus->showMessage(hinweis);
         vriConfigurators->EndUpdate();
         vriConfigurators->SortByColumn(CSpalteBezeichnung, Qt::AscendingOrder);
         vriConfigurators->setFocus();

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QStatusBar;
 class TVTQLNVRList;
 struct TVRRow;
 
@@ -45,6 +46,8 @@ public:
     QPlainTextEdit* memSchlagwort;
     QPushButton* btnAendern;
     QPushButton* btnClose;
+    // Names the "-CONFLIST:" ids that are not available on this computer.
+    QStatusBar* stbStatus;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -5,19 +5,24 @@
 #include "records/Tmandfile.h"
 #include "records/Trechnerfile.h"
 
-TQLNDBSitzungsQuelle::TQLNDBSitzungsQuelle(QString programmIni) : FProgrammIni(std::move(programmIni)) {}
+TQLNDBSitzungsQuelle::TQLNDBSitzungsQuelle(QString programmIni, int rnr)
+    : FProgrammIni(std::move(programmIni)), FRnr(rnr) {}
 
 TQLNSitzungsDaten TQLNDBSitzungsQuelle::Lade() {
     // Values the database does not hold (user, refused rights) come from the ini.
     TQLNSitzungsDaten d = TQLNIniSitzungsQuelle(FProgrammIni).Lade();
+    if (FRnr > 0) d.RId = FRnr;
     Trechnerfile rechner;
     rechner.OpenNew(-1);
     rechner.ClearBuffer();
     rechner.Rnr.SetKeyWert(d.RId);
-    if (!rechner.Get_eq())
+    if (!rechner.Get_eq()) {
+        if (FRnr > 0)
+            throw Exception(QStringLiteral("Der Rechner %1 ist in der Datenbank nicht eingetragen.").arg(d.RId));
         throw Exception(QStringLiteral("Der Rechner mit der Nummer %1 ist in der Datenbank nicht eingetragen. Bitte "
                                        "tragen Sie die eigene Rechnernummer (RNR) im Abschnitt SYSTEM der Programm-Ini ein.")
                             .arg(d.RId));
+    }
     d.RName = rechner.Name.GetWert();
     // a type outside 0..7 is no known type: nothing is active for it
     const int typ = rechner.RTyp.GetWert();

@@ -8,9 +8,12 @@
 
 class TQLNDBSitzungsQuelle : public TQLNSitzungsQuelle {
 public:
-    explicit TQLNDBSitzungsQuelle(QString programmIni = {});
+    // rnr: the session's computer; 0 takes the own computer of the program ini
+    // (tools that act for another computer of the installation name it).
+    explicit TQLNDBSitzungsQuelle(QString programmIni = {}, int rnr = 0);
     TQLNSitzungsDaten Lade() override;  // throws Exception when the computer is not registered
 
 private:
     QString FProgrammIni;
+    int FRnr;
 };

@@ -63,6 +63,28 @@ TEST_F(ConfListe, SingleConfIsTheOnlyEntryThatPassed) {
     EXPECT_EQ(FListe.SingleConf(), QStringLiteral("FARBEN"));
 }
 
+TEST_F(ConfListe, NamesTheListedIdsThatAreNotAvailableHere) {
+    // Unknown and inactive ids are named as typed, each once; an id the group
+    // filters out is available here and not named.
+    Filtere(false, {"farben", "Gibtsnicht", "land", "GIBTSNICHT", "", "MWST"}, "ARTV");
+    EXPECT_EQ(FListe.NichtVerfuegbar(), QStringList({"Gibtsnicht", "land"}));
+    EXPECT_EQ(FListe.NichtVerfuegbarHinweis(),
+              QStringLiteral("Die Konfiguratoren Gibtsnicht, land sind auf diesem Rechner nicht verfügbar."));
+    Filtere(false, {"XYZ"}, {});
+    EXPECT_EQ(FListe.NichtVerfuegbarHinweis(),
+              QStringLiteral("Der Konfigurator XYZ ist auf diesem Rechner nicht verfügbar."));
+    // A new filtering forgets the old ids; no list, no hint.
+    Filtere(false, {}, {});
+    EXPECT_TRUE(FListe.NichtVerfuegbar().isEmpty());
+    EXPECT_TRUE(FListe.NichtVerfuegbarHinweis().isEmpty());
+    Filtere(false, {"FARBEN", "Mwst"}, {});
+    EXPECT_TRUE(FListe.NichtVerfuegbar().isEmpty());
+    // Under switch F only the parameter catalogue is available.
+    TXKConfListe::SetParmConfiguratorClass(&XKClass<TTestParmConf>());
+    Filtere(true, {"FARBEN"}, {});
+    EXPECT_EQ(FListe.NichtVerfuegbar(), QStringList({"FARBEN"}));
+}
+
 TEST_F(ConfListe, SwitchFListsOnlyTheParameterCatalogueClass) {
     RegisterXKConfigurator(XKClass<TTestParmConf>(), "ALLPARMLIST", "Liste aller Benutzerparameter", "", "");
     RegisterXKConfigurator(XKClass<TTestParmConf>(), "INTPARMLIST", "Interne Systemparameter", "", "");

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
@@ -139,6 +140,22 @@ TEST_F(Zentrale, SeveralOrNoPassingEntriesShowTheWindow) {
     TZEV_HiddenMainForm_Trivelta({"-CONFLIST:UNBEKANNT"}).Execute();
     EXPECT_TRUE(TestConfZustand::Z().Protokoll.isEmpty());
     EXPECT_EQ(Zentralen(), 0);
+}
+
+TEST_F(Zentrale, TheStatusBarNamesListedIdsThatAreNotAvailableHere) {
+    TestConfZustand::Z().Inaktiv = {"MATERIAL"};
+    // Only unknown ids: the list stays empty, as before, and the line says why.
+    TfrmTriveltaMain leer({"-CONFLIST:FARBN,xyz"});
+    EXPECT_TRUE(Zeilen(leer.vriConfigurators).isEmpty());
+    EXPECT_EQ(leer.stbStatus->currentMessage(),
+              QStringLiteral("Die Konfiguratoren FARBN, xyz sind auf diesem Rechner nicht verfügbar."));
+    // An inactive id is not available here either; the available ones are listed.
+    TfrmTriveltaMain teils({"-CONFLIST:FARBEN,ZAHL,MATERIAL"});
+    EXPECT_EQ(Zeilen(teils.vriConfigurators), QStringList({"Farben", "Zahlungsmittel"}));
+    EXPECT_EQ(teils.stbStatus->currentMessage(),
+              QStringLiteral("Der Konfigurator MATERIAL ist auf diesem Rechner nicht verfügbar."));
+    TfrmTriveltaMain alle({});
+    EXPECT_TRUE(alle.stbStatus->currentMessage().isEmpty());
 }
 
 TEST_F(Zentrale, IsHiddenWhileAConfiguratorRunsAndBackAfterAFailingOne) {
