@@ -41,6 +41,7 @@ void TXKFarbConfigurator::DefineFields() {
                                      QString(), QStringLiteral("0123456789"), TEditCharCase::ecNormal);
     FFieldIndFarbe = AddStringField(QStringLiteral("BEZEICHNUNG"), QStringLiteral("Bezeichnung"), true, false, false,
                                     false, 1, 20, QString(), QString(), TEditCharCase::ecNormal);
+    SetzeSchluessel({FFieldIndNummer});
 }
 
 int TXKFarbConfigurator::SetCount() {

@@ -115,6 +115,7 @@ void TXKGrupBildConfigurator::DefineFields() {
     FFieldIndVorstandsamt =
         AddBooleanField(QStringLiteral("VORSTANDSAMT"), QStringLiteral("Vorstandsamt"), FFieldVorstandsamtVisible);
     FFieldIndFiller = text("FILLER", FFieldFillerName, FFieldFillerVisible, false, 0, 8, QString(), normal);
+    SetzeSchluessel({FFieldIndKennung, FFieldIndRechtsfaehig, FFieldIndGrupBildTyp});
 }
 
 int TXKGrupBildConfigurator::SetCount() {

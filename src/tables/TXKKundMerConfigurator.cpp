@@ -53,6 +53,7 @@ void TXKKundMerConfigurator::DefineFields() {
     FFieldIndNummer = AddIntegerField(QStringLiteral("NUMMER"), QStringLiteral("Nummer"), false, false, 0, 0);
     FFieldIndBezeichnung = AddStringField(QStringLiteral("BEZEICHNUNG"), QStringLiteral("Bezeichnung"), true, false,
                                           false, false, 1, 40, QString(), QString(), TEditCharCase::ecNormal);
+    SetzeSchluessel({FFieldIndNummer});
 }
 
 void TXKKundMerConfigurator::FillFields(QStringList& line) const {

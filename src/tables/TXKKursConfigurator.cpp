@@ -73,6 +73,8 @@ void TXKKursConfigurator::DefineFields() {
     FFieldIndEinheit = AddIntegerField(QStringLiteral("EINHEIT"), QStringLiteral("Einheit"), true, true, 0, 0);
     FFieldIndKurs = AddFloatField(QStringLiteral("KURS"), QStringLiteral("Kurs"), true, 5, 6);
     FFieldIndAbDatum = AddDateField(QStringLiteral("ABDATUM"), QStringLiteral("Ab Datum"), true);
+    SetzeSchluessel({FFieldIndWaehrung, FFieldIndKursart, FFieldIndLaufendeNummer, FFieldIndJahr, FFieldIndSaison,
+                     FFieldIndFremdwaehrung});
 }
 
 bool TXKKursConfigurator::Execute(const QString&) {

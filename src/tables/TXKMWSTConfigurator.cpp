@@ -89,6 +89,7 @@ void TXKMWSTConfigurator::DefineFields() {
                                       false, 2, 30, QString(), QString(), TEditCharCase::ecNormal);
     FFieldIndAbDatum = AddDateField(QStringLiteral("ABDARTUM"), QStringLiteral("gültig ab"), true);
     FFieldIndProzent = AddFloatField(QStringLiteral("PROZENT"), QStringLiteral("Prozentsatz"), true, 2, 2);
+    SetzeSchluessel({FFieldIndLand, FFieldIndKurzBez, FFieldIndAbDatum});
 }
 
 int TXKMWSTConfigurator::SetCount() {

@@ -69,6 +69,7 @@ void TXKMandLaenderZusatzConfigurator::DefineFields() {
     FFieldIndUStIDNr = AddStringField(QStringLiteral("UStIDNr"), QStringLiteral("Umsatzsteuernummer"), true, false,
                                       false, false, 1, 15, QString(), QString(), TEditCharCase::ecUpperCase);
     FFieldIndAktiv = AddBooleanField(QStringLiteral("Aktiv"), QStringLiteral("Aktiv"), true);
+    SetzeSchluessel({FFieldIndMandant, FFieldIndLand, FFieldIndAbDatum});
 }
 
 int TXKMandLaenderZusatzConfigurator::SetCount() {

@@ -75,6 +75,7 @@ void TXKWEConfigurator::DefineFields() {
     FFieldIndMulti = AddFloatField(QStringLiteral("MULTI"), QStringLiteral("Multiplikator"), true, 8, 2);
     FFieldIndAktivKz = AddStringField(QStringLiteral("AKTIVKZ"), QStringLiteral("aktiv/passiv"), true, true, false,
                                       false, 1, 1, QString(), QString(), TEditCharCase::ecNormal);
+    SetzeSchluessel({FFieldIndWaehrung, FFieldIndNummer});
 }
 
 int TXKWEConfigurator::SetCount() {
