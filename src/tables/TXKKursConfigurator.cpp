@@ -214,6 +214,21 @@ bool TXKKursConfigurator::StarteWerteauswahl(int index, QString& wert) {
     }
 }
 
+bool TXKKursConfigurator::LiesGespeicherteZeile(const QStringList& zeile, QStringList& gespeichert) {
+    gespeichert.clear();
+    TSaisonListe saisons;
+    saisons.Laden();
+    FWaehrungen.Laden();
+    const TKursSatz satz = Fuellen(wrdonUpdate, Bereinigt(wrdonUpdate, zeile, saisons), saisons);
+    if (!TKursMani::Lese(*FKsFile, satz)) return false;
+    FillFields(gespeichert);
+    return true;
+}
+
+bool TXKKursConfigurator::SchluesselPruefen(const QString& code, const QStringList& neu) {
+    return !(code == wrdonInsert && Tksfile::KursartKuerzel(neu.value(FFieldIndKursart)) == Tksfile::CAktuell);
+}
+
 bool TXKKursConfigurator::Hinweis(const QString& kategorie, int nummer, const QStringList& args) {
     TQLNInfo::ShowMeldung(mkHinweis, args, kategorie, nummer);
     return false;

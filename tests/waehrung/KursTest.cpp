@@ -214,6 +214,18 @@ TEST_F(Kurse, DispoRateTakesTheSeasonsYearAndIsOncePerSeason) {
     EXPECT_EQ(Zeilen().value(1).mid(3, 2), (QStringList{"2027", ""}));
 }
 
+TEST_F(Kurse, ASecondSettlementRateOfTheYearIsRefusedInGerman) {
+    ASSERT_TRUE(Neu(Zeile("EUR", "Verrechnungskurs", "USD", "1", "1,1", Tag(0), "2027")));
+    TestMeldungen::Erwarte("In der Tabelle Wechselkurse gibt es bereits einen Eintrag mit Ausgangswährung „EUR - Euro“, "
+                           "Kursart „Verrechnungskurs“");
+    EXPECT_FALSE(Neu(Zeile("EUR", "Verrechnungskurs", "USD", "1", "1,2", Tag(0), "2027")));
+    EXPECT_EQ(Saetze(), (QStringList{"EUR V 0 USD 1 1.100000 0"}));
+    // a new current rate of a pair that has one replaces it: no refusal
+    ASSERT_TRUE(Aktuell("USD", "1,1", -5));
+    EXPECT_TRUE(Aktuell("USD", "1,12", 0));
+    EXPECT_EQ(Saetze().filter(" A ").size(), 2);
+}
+
 TEST_F(Kurse, ChangeAndDeleteOfACurrentRateCarryTheInverseAlong) {
     ASSERT_TRUE(Aktuell("USD", "1,1", -5));
     const QStringList alt = Zeilen().value(0);
