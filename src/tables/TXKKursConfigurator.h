@@ -55,8 +55,9 @@ public:
     int FFieldIndKurs = -1;
     int FFieldIndAbDatum = -1;
 
-    // Whether BuchenTesten of the insert found a current rate of the pair.
-    bool FVorhandAktKurs_NeuSchreiben = false;
+    // The user agreed in BuchenTesten that a new current rate not later than
+    // the stored one goes to the history.
+    bool FNeuerKursInHistorie = false;
 
 protected:
     void Resources_Create() override;
