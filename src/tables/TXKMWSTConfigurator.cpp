@@ -172,6 +172,7 @@ bool TXKMWSTConfigurator::BuchenTesten(const QString& code, const QStringList&, 
                 !Frage(QStringLiteral("Kein Prozentsatz angeben.\nSoll ein MWST.-Satz mit Prozentsatz = 0,00 % gebucht "
                                       "werden?")))
                 return false;
+            if (prozent < 0) return Ablehnen(QStringLiteral("Der Prozentsatz darf nicht negativ sein."));
         }
         result = true;
     } catch (const std::exception& e) {

@@ -122,6 +122,17 @@ TEST(MwStWorker, ReturnsOneAtTheFirstFileThatUsesTheRateAndZeroOtherwise) {
     EXPECT_EQ(frei.Ausfuehren(nullptr), 0);
 }
 
+TEST_F(MwSt, ANegativeRateIsRefusedAndNothingStored) {
+    TestMeldungen::Erwarte("Der Prozentsatz darf nicht negativ sein.");
+    EXPECT_FALSE(Neu("D", "TEST", "Testsatz", "01.01.2027", "-5"));
+    EXPECT_TRUE(Zeilen().isEmpty());
+    ASSERT_TRUE(Neu("D", "OHNE", "steuerfrei", "01.01.2027", "0"));
+    TestMeldungen::Erwarte("nicht negativ");
+    EXPECT_FALSE(TAllgTabProtokoll::Ausfuehren(*k, wrdonUpdate, Zeilen().value(0),
+                                               {"D", "OHNE", "steuerfrei", "01.01.2027", "-0,01"}));
+    EXPECT_EQ(Zeilen().value(0).value(4), "0,00");
+}
+
 TEST_F(MwSt, AKeyThatExistsIsRefusedInGermanAlsoWhenAChangeMovesOntoIt) {
     ASSERT_TRUE(Neu("D", "VOLL", "Regelsteuersatz", "01.01.2007", "19"));
     ASSERT_TRUE(Neu("D", "VOLL", "Regelsteuersatz", "01.07.2020", "16"));
