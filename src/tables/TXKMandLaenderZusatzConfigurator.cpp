@@ -229,7 +229,7 @@ void TXKMandLaenderZusatzConfigurator::NachDerBuchung() {
     if (!FOSSEingerichtet) return;
     FOSSEingerichtet = false;
     TQLNInfo::QLNHinweisBox(QStringLiteral("Durch die Teilnahme am OSS-Verfahren wurden automatisch\n"
-                                           "alle EU-Länder mit den jeweiligen Mehrwertsteuersätzen angelegt.\n"
+                                           "alle EU-Länder mit den jeweiligen Mehrwersteuersätzen angelegt.\n"
                                            "Bitte prüfen Sie (ggf. mit Ihrem Steuerberater), ob die Sätze\n"
                                            "in den jeweiligen Ländern für Ihr Sortiment korrekt sind."));
 }
