@@ -41,6 +41,7 @@ void TXKFarbConfigurator::DefineFields() {
                                      QString(), QStringLiteral("0123456789"), TEditCharCase::ecNormal);
     FFieldIndFarbe = AddStringField(QStringLiteral("BEZEICHNUNG"), QStringLiteral("Bezeichnung"), true, false, false,
                                     false, 1, 20, QString(), QString(), TEditCharCase::ecNormal);
+    SetzeSchluessel({FFieldIndNummer});
 }
 
 int TXKFarbConfigurator::SetCount() {
@@ -84,9 +85,21 @@ bool TXKFarbConfigurator::GetNext(QStringList& line) {
 
 bool TXKFarbConfigurator::SwitchControlEnabled_4_Mode_Edit(int index) { return index != FFieldIndNummer; }
 
+bool TXKFarbConfigurator::LiesGespeicherteZeile(const QStringList& zeile, QStringList& gespeichert) {
+    gespeichert.clear();
+    FFarbFile->ClearBuffer();
+    FFarbFile->SetIndex(FFarbFile->IndexPrimaer);
+    FFarbFile->Nummer.SetKeyWert(zeile.value(FFieldIndNummer));
+    if (!FFarbFile->Get_eq()) return false;
+    FillFields(gespeichert);
+    return true;
+}
+
 bool TXKFarbConfigurator::BuchenTesten(const QString& code, const QStringList&, const QStringList& neu) {
     bool result = false;
     try {
+        // A delete needs only the stored number, whatever it holds.
+        if (code == wrdonDelete) return true;
         if (AlsZahl(neu.value(FFieldIndNummer), -1) < 0)
             return Ablehnen(QStringLiteral("Bitte geben Sie eine Nummer für die Farbe ein."));
         if (neu.value(FFieldIndFarbe).trimmed().isEmpty())

@@ -20,6 +20,8 @@ public:
     bool GetFirst(QStringList& line) override;
     bool GetNext(QStringList& line) override;
     bool SwitchControlEnabled_4_Mode_Edit(int index) override;
+    // By the number, not by a walk over every colour.
+    bool LiesGespeicherteZeile(const QStringList& zeile, QStringList& gespeichert) override;
     bool BuchenTesten(const QString& code, const QStringList& alt, const QStringList& neu) override;
     void Buchen(const QString& code, const QStringList& alt, const QStringList& neu) override;
 

@@ -1,5 +1,6 @@
 #include "TXKGrupBildConfigurator.h"
 
+#include "TXKTabHilfe.h"
 #include "host/TParameter.h"
 #include "host/TQLNInfo.h"
 #include "host/records/TGepzFile.h"
@@ -115,6 +116,7 @@ void TXKGrupBildConfigurator::DefineFields() {
     FFieldIndVorstandsamt =
         AddBooleanField(QStringLiteral("VORSTANDSAMT"), QStringLiteral("Vorstandsamt"), FFieldVorstandsamtVisible);
     FFieldIndFiller = text("FILLER", FFieldFillerName, FFieldFillerVisible, false, 0, 8, QString(), normal);
+    SetzeSchluessel({FFieldIndKennung, FFieldIndRechtsfaehig, FFieldIndGrupBildTyp});
 }
 
 int TXKGrupBildConfigurator::SetCount() {
@@ -237,6 +239,9 @@ void TXKGrupBildConfigurator::FillWertevorrat(int index, QStringList& liste) {
 }
 
 bool TXKGrupBildConfigurator::SwitchControlEnabled_4_Mode_Edit(int index) {
+    // An entry marked not changeable opens with every field locked: a change would be refused.
+    const QStringList zeile = TXKTabHilfe::BearbeiteteZeile(*this);
+    if (!zeile.isEmpty() && zeile.value(FFieldIndAenderbar) != CJ) return false;
     return index != FFieldIndKennung && index != FFieldIndRechtsfaehig && index != FFieldIndGrupBildTyp;
 }
 

@@ -84,6 +84,7 @@ void TXKKonzernConfigurator::DefineFields() {
         AddListboxField(QStringLiteral("MITGLIEDER"), QStringLiteral("Zugehörige Unternehmen"), true, true);
     FFieldIndSystemgruppe =
         AddBooleanField(QStringLiteral("SYSTEMGRUPPE"), QStringLiteral("Eigene Unternehmensgruppe"), true);
+    SetzeSchluessel({FFieldIndId});
 }
 
 int TXKKonzernConfigurator::SetCount() {

@@ -53,6 +53,7 @@ void TXKKundMerConfigurator::DefineFields() {
     FFieldIndNummer = AddIntegerField(QStringLiteral("NUMMER"), QStringLiteral("Nummer"), false, false, 0, 0);
     FFieldIndBezeichnung = AddStringField(QStringLiteral("BEZEICHNUNG"), QStringLiteral("Bezeichnung"), true, false,
                                           false, false, 1, 40, QString(), QString(), TEditCharCase::ecNormal);
+    SetzeSchluessel({FFieldIndNummer});
 }
 
 void TXKKundMerConfigurator::FillFields(QStringList& line) const {
@@ -105,13 +106,14 @@ bool TXKKundMerConfigurator::BuchenTesten(const QString& code, const QStringList
         const QString bezeichnung = neu.value(FFieldIndBezeichnung);
         if (bezeichnung.trimmed().isEmpty())
             return Ablehnen(QStringLiteral("Bitte geben Sie eine Beschreibung für das Kundenmerkmal ein."));
-        // Also a change that keeps the designation finds its own record here.
         FGbFile->ClearBuffer();
         FGbFile->ExtendedFilterClear();
         FGbFile->SetIndex(FGbFile->IndexBezeichnung);
         FGbFile->Kennung.SetKeyWert(Kind());
         FGbFile->Bezeichnung.SetKeyWert(bezeichnung);
-        if (FGbFile->Get_eq())
+        // A change that keeps the designation finds its own record: that is no other attribute.
+        if (FGbFile->Get_eq() &&
+            (code == wrdonInsert || FGbFile->GbTyp.GetWert() != AlsZahl(alt.value(FFieldIndNummer), 0)))
             return Ablehnen(QStringLiteral("Ex existiert bereits ein Merkmal mit dieser Bezeichnung. BItte wählen Sie "
                                            "eine andere Bezeichnung!"));
         result = true;

@@ -1,6 +1,7 @@
 #include "TXKKursConfigurator.h"
 
 #include "TXKWertText.h"
+#include "host/Exception.h"
 #include "host/QLNBuchung.h"
 #include "host/TQLNInfo.h"
 #include "host/managers/TSaisonListe.h"
@@ -73,6 +74,8 @@ void TXKKursConfigurator::DefineFields() {
     FFieldIndEinheit = AddIntegerField(QStringLiteral("EINHEIT"), QStringLiteral("Einheit"), true, true, 0, 0);
     FFieldIndKurs = AddFloatField(QStringLiteral("KURS"), QStringLiteral("Kurs"), true, 5, 6);
     FFieldIndAbDatum = AddDateField(QStringLiteral("ABDATUM"), QStringLiteral("Ab Datum"), true);
+    SetzeSchluessel({FFieldIndWaehrung, FFieldIndKursart, FFieldIndLaufendeNummer, FFieldIndJahr, FFieldIndSaison,
+                     FFieldIndFremdwaehrung});
 }
 
 bool TXKKursConfigurator::Execute(const QString&) {
@@ -212,6 +215,21 @@ bool TXKKursConfigurator::StarteWerteauswahl(int index, QString& wert) {
     }
 }
 
+bool TXKKursConfigurator::LiesGespeicherteZeile(const QStringList& zeile, QStringList& gespeichert) {
+    gespeichert.clear();
+    TSaisonListe saisons;
+    saisons.Laden();
+    FWaehrungen.Laden();
+    const TKursSatz satz = Fuellen(wrdonUpdate, Bereinigt(wrdonUpdate, zeile, saisons), saisons);
+    if (!TKursMani::Lese(*FKsFile, satz)) return false;
+    FillFields(gespeichert);
+    return true;
+}
+
+bool TXKKursConfigurator::SchluesselPruefen(const QString& code, const QStringList& neu) {
+    return !(code == wrdonInsert && Tksfile::KursartKuerzel(neu.value(FFieldIndKursart)) == Tksfile::CAktuell);
+}
+
 bool TXKKursConfigurator::Hinweis(const QString& kategorie, int nummer, const QStringList& args) {
     TQLNInfo::ShowMeldung(mkHinweis, args, kategorie, nummer);
     return false;
@@ -276,7 +294,7 @@ bool TXKKursConfigurator::VorgaengerKurs(const TKursSatz& neu, TKursSatz& vorgae
 bool TXKKursConfigurator::BuchenTesten(const QString& code, const QStringList&, const QStringList& eingabe) {
     bool result = false;
     try {
-        if (code == wrdonInsert) FVorhandAktKurs_NeuSchreiben = false;
+        if (code == wrdonInsert) FNeuerKursInHistorie = false;
         const bool loeschen = code == wrdonDelete;
         TSaisonListe saisons;
         saisons.Laden();
@@ -285,8 +303,10 @@ bool TXKKursConfigurator::BuchenTesten(const QString& code, const QStringList&, 
         const QString artText = neu[FFieldIndKursart].trimmed();
         const QString art = Tksfile::KursartKuerzel(artText);
 
-        if (WaehrungsKuerzel(neu[FFieldIndWaehrung]).isEmpty()) return Hinweis(QStringLiteral("TRIVELTA"), 1027);
-        if (artText.isEmpty()) return Hinweis(QStringLiteral("TRIVELTA"), 1029);
+        // A delete needs only the stored key: the selections are checked for new and changed rates.
+        if (!loeschen && WaehrungsKuerzel(neu[FFieldIndWaehrung]).isEmpty())
+            return Hinweis(QStringLiteral("TRIVELTA"), 1027);
+        if (!loeschen && artText.isEmpty()) return Hinweis(QStringLiteral("TRIVELTA"), 1029);
         if (art == Tksfile::CEuro) return Hinweis(QStringLiteral("TRIVELTA"), 1030, {artText});
         if (art == Tksfile::CHistorie) {
             if (code == wrdonInsert) return Hinweis(QStringLiteral("TRIVELTA"), 1064, {artText});
@@ -301,11 +321,15 @@ bool TXKKursConfigurator::BuchenTesten(const QString& code, const QStringList&, 
                 neu[FFieldIndJahr].clear();
             }
         }
+        // The stored current rate of the pair, which a new current rate replaces.
+        bool hatAktuellen = false;
+        TKursSatz aktueller;
         if (art == Tksfile::CAktuell && code == wrdonInsert) {
             Tksfile ks;
             ks.Open(254, -1);
-            FVorhandAktKurs_NeuSchreiben = TKursMani::LeseAktuell(ks, WaehrungsKuerzel(neu[FFieldIndWaehrung]),
-                                                                  WaehrungsKuerzel(neu[FFieldIndFremdwaehrung]));
+            hatAktuellen = TKursMani::LeseAktuell(ks, WaehrungsKuerzel(neu[FFieldIndWaehrung]),
+                                                  WaehrungsKuerzel(neu[FFieldIndFremdwaehrung]));
+            if (hatAktuellen) aktueller = TKursMani::AusPuffer(ks);
             ks.Close();
         }
         if (!loeschen) {
@@ -333,7 +357,8 @@ bool TXKKursConfigurator::BuchenTesten(const QString& code, const QStringList&, 
                 neu[FFieldIndSaison].clear();
             }
         }
-        if (WaehrungsKuerzel(neu[FFieldIndFremdwaehrung]).isEmpty()) return Hinweis(QStringLiteral("TRIVELTA"), 1028);
+        if (!loeschen && WaehrungsKuerzel(neu[FFieldIndFremdwaehrung]).isEmpty())
+            return Hinweis(QStringLiteral("TRIVELTA"), 1028);
         const TKursSatz satz = Fuellen(code, neu, saisons);
         if (!loeschen) {
             if (satz.Fremdwaehrung == satz.Waehrung) return Hinweis(QStringLiteral("ALLEING"), 1156);
@@ -349,6 +374,11 @@ bool TXKKursConfigurator::BuchenTesten(const QString& code, const QStringList&, 
             if (VorgaengerKurs(satz, vorgaenger)) {
                 const double prozent = Plausibilitaet(vorgaenger, satz);
                 if ((prozent < 75 || prozent > 125) && !FrageKatalog(QStringLiteral("ALLEING"), 1158)) return false;
+            }
+            // Asked here, not while posting: no posting waits on the user. "No" keeps the form open.
+            if (hatAktuellen && aktueller.AbDatum >= satz.AbDatum) {
+                if (!FrageKatalog(QStringLiteral("TRIVELTA"), 1044)) return false;
+                FNeuerKursInHistorie = true;
             }
         }
         result = true;
@@ -368,19 +398,20 @@ void TXKKursConfigurator::Buchen(const QString& code, const QStringList&, const 
     const bool aktuell = satz.Kursart == Tksfile::CAktuell;
     QLNBuchung buchung(3, QStringLiteral("TXKKursConfigurator.Buchen"));
     if (code == wrdonInsert) {
-        const bool vorhanden = FVorhandAktKurs_NeuSchreiben;
-        FVorhandAktKurs_NeuSchreiben = false;
-        if (aktuell && vorhanden && TKursMani::LeseAktuell(f, satz.Waehrung, satz.Fremdwaehrung)) {
+        const bool inHistorie = FNeuerKursInHistorie;
+        FNeuerKursInHistorie = false;
+        if (aktuell && TKursMani::LeseAktuell(f, satz.Waehrung, satz.Fremdwaehrung)) {
             const TKursSatz bisher = TKursMani::AusPuffer(f);
             if (bisher.AbDatum < satz.AbDatum) {
                 f.Write(wrdonDelete);
                 TKursMani::BucheHistSatz(f, bisher);
                 TKursMani::Einfuegen(f, satz);
-            } else if (FrageKatalog(QStringLiteral("TRIVELTA"), 1044)) {
+            } else if (inHistorie) {
                 TKursMani::BucheHistSatz(f, satz);
             } else {
-                buchung.Ende(QStringLiteral("TXKKursConfigurator.Buchen"));
-                return;
+                // stored by another workstation since the checks: the user has not been asked
+                throw Exception(QStringLiteral("Für dieses Währungspaar wurde inzwischen ein aktueller Kurs mit "
+                                               "gleichem oder späterem Ab-Datum gebucht. Bitte speichern Sie erneut."));
             }
         } else {
             TKursMani::Einfuegen(f, satz);
@@ -402,6 +433,10 @@ void TXKKursConfigurator::Buchen(const QString& code, const QStringList&, const 
         }
     } else if (code == wrdonUpdate) {
         if (TKursMani::Lese(f, satz)) {
+            // The inverse of an unchanged rate keeps its own rate: inverted back
+            // and forth, six decimals would drift.
+            const TKursSatz bisher = TKursMani::AusPuffer(f);
+            const bool gleicherKurs = bisher.Einheit == satz.Einheit && qAbs(bisher.Kurs - satz.Kurs) < 5e-7;
             f.Einheit.SetWert(satz.Einheit);
             f.Kurs.SetWert(satz.Kurs);
             f.AbDatum.SetWert(satz.AbDatum);
@@ -409,8 +444,10 @@ void TXKKursConfigurator::Buchen(const QString& code, const QStringList&, const 
             if (aktuell) {
                 const TKursSatz inverse = InvertiereKurs(satz);
                 if (TKursMani::LeseAktuell(f, inverse.Waehrung, inverse.Fremdwaehrung)) {
-                    f.Einheit.SetWert(inverse.Einheit);
-                    f.Kurs.SetWert(inverse.Kurs);
+                    if (!gleicherKurs) {
+                        f.Einheit.SetWert(inverse.Einheit);
+                        f.Kurs.SetWert(inverse.Kurs);
+                    }
                     f.AbDatum.SetWert(inverse.AbDatum);
                     f.Write(wrdonUpdate);
                 }

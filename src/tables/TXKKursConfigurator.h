@@ -32,6 +32,10 @@ public:
     void Buchen(const QString& code, const QStringList& alt, const QStringList& neu) override;
     void FillWertevorrat(int index, QStringList& liste) override;
     bool StarteWerteauswahl(int index, QString& wert) override;
+    // By the rate's key, so that a renamed currency still finds its rates.
+    bool LiesGespeicherteZeile(const QStringList& zeile, QStringList& gespeichert) override;
+    // A new current rate replaces the pair's stored one (which goes to the history).
+    bool SchluesselPruefen(const QString& code, const QStringList& neu) override;
 
     static TKursSatz InvertiereKurs(const TKursSatz& satz) { return TKursMani::InvertiereKurs(satz); }
     // "EUR - Euro": how the lists show a currency (at most the field's 30 characters).
@@ -51,8 +55,9 @@ public:
     int FFieldIndKurs = -1;
     int FFieldIndAbDatum = -1;
 
-    // Whether BuchenTesten of the insert found a current rate of the pair.
-    bool FVorhandAktKurs_NeuSchreiben = false;
+    // The user agreed in BuchenTesten that a new current rate not later than
+    // the stored one goes to the history.
+    bool FNeuerKursInHistorie = false;
 
 protected:
     void Resources_Create() override;

@@ -56,6 +56,7 @@ void TXKLandConfigurator::DefineFields() {
     FFieldIndEWUMgl = AddBooleanField(QStringLiteral("EWUMGL"), QStringLiteral("EWU-Mitglied"), true);
     FFieldIndPlz = AddStringField(QStringLiteral("PLZ"), QStringLiteral("PLZ-Format"), true, false, false, false, 1, 20,
                                   QString(), QStringLiteral("C9 "), TEditCharCase::ecUpperCase);
+    SetzeSchluessel({FFieldIndKuerzel});
 }
 
 int TXKLandConfigurator::SetCount() {

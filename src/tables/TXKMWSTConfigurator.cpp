@@ -89,6 +89,7 @@ void TXKMWSTConfigurator::DefineFields() {
                                       false, 2, 30, QString(), QString(), TEditCharCase::ecNormal);
     FFieldIndAbDatum = AddDateField(QStringLiteral("ABDARTUM"), QStringLiteral("gültig ab"), true);
     FFieldIndProzent = AddFloatField(QStringLiteral("PROZENT"), QStringLiteral("Prozentsatz"), true, 2, 2);
+    SetzeSchluessel({FFieldIndLand, FFieldIndKurzBez, FFieldIndAbDatum});
 }
 
 int TXKMWSTConfigurator::SetCount() {
@@ -171,6 +172,7 @@ bool TXKMWSTConfigurator::BuchenTesten(const QString& code, const QStringList&, 
                 !Frage(QStringLiteral("Kein Prozentsatz angeben.\nSoll ein MWST.-Satz mit Prozentsatz = 0,00 % gebucht "
                                       "werden?")))
                 return false;
+            if (prozent < 0) return Ablehnen(QStringLiteral("Der Prozentsatz darf nicht negativ sein."));
         }
         result = true;
     } catch (const std::exception& e) {

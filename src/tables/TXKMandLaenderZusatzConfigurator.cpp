@@ -69,6 +69,7 @@ void TXKMandLaenderZusatzConfigurator::DefineFields() {
     FFieldIndUStIDNr = AddStringField(QStringLiteral("UStIDNr"), QStringLiteral("Umsatzsteuernummer"), true, false,
                                       false, false, 1, 15, QString(), QString(), TEditCharCase::ecUpperCase);
     FFieldIndAktiv = AddBooleanField(QStringLiteral("Aktiv"), QStringLiteral("Aktiv"), true);
+    SetzeSchluessel({FFieldIndMandant, FFieldIndLand, FFieldIndAbDatum});
 }
 
 int TXKMandLaenderZusatzConfigurator::SetCount() {
@@ -191,6 +192,7 @@ void TXKMandLaenderZusatzConfigurator::DatenFuellenUndBuchen(const QString& code
     Tmalzfile& f = *FMalzFile;
     const bool oss = neu.value(FFieldIndLand).trimmed().compare(Tmalzfile::CLandOSS, Qt::CaseInsensitive) == 0;
     bool eingerichtet = false;
+    FOSSEingerichtet = false;
     QLNBuchung buchung(1, QStringLiteral("DatenFuellenUndBuchen"));
     if (code == wrdonDelete) {
         if (Lese(neu)) f.Write(wrdonDelete);
@@ -220,11 +222,16 @@ void TXKMandLaenderZusatzConfigurator::DatenFuellenUndBuchen(const QString& code
         eingerichtet = true;
     }
     buchung.Ende(QStringLiteral("DatenFuellenUndBuchen"));
-    if (eingerichtet)
-        TQLNInfo::QLNHinweisBox(QStringLiteral("Durch die Teilnahme am OSS-Verfahren wurden automatisch\n"
-                                               "alle EU-Länder mit den jeweiligen Mehrwersteuersätzen angelegt.\n"
-                                               "Bitte prüfen Sie (ggf. mit Ihrem Steuerberater), ob die Sätze\n"
-                                               "in den jeweiligen Ländern für Ihr Sortiment korrekt sind."));
+    FOSSEingerichtet = eingerichtet;
+}
+
+void TXKMandLaenderZusatzConfigurator::NachDerBuchung() {
+    if (!FOSSEingerichtet) return;
+    FOSSEingerichtet = false;
+    TQLNInfo::QLNHinweisBox(QStringLiteral("Durch die Teilnahme am OSS-Verfahren wurden automatisch\n"
+                                           "alle EU-Länder mit den jeweiligen Mehrwersteuersätzen angelegt.\n"
+                                           "Bitte prüfen Sie (ggf. mit Ihrem Steuerberater), ob die Sätze\n"
+                                           "in den jeweiligen Ländern für Ihr Sortiment korrekt sind."));
 }
 
 void TXKMandLaenderZusatzConfigurator::MwStKuerzel_Get(Tmwfile& mw, const QString& land, double normal,

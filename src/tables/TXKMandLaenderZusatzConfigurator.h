@@ -39,6 +39,8 @@ public:
     bool SwitchControlEnabled_4_Mode_Edit(int index) override;
     bool BuchenTesten(const QString& code, const QStringList& alt, const QStringList& neu) override;
     void Buchen(const QString& code, const QStringList& alt, const QStringList& neu) override;
+    // The notice of the EU set-up, once the posting has committed.
+    void NachDerBuchung() override;
     void FillWertevorrat(int index, QStringList& liste) override;
 
     // The EU VAT table of the set-up, 27 countries in their order.
@@ -73,6 +75,7 @@ private:
                                 double prozent, double abDatum);
     std::unique_ptr<Tmalzfile> FMalzFile;
     TMandantenListe FMandanten;
+    bool FOSSEingerichtet = false;  // the last posting set up the EU countries
 };
 
 void InitUnit_XKMandLaenderZusatz();

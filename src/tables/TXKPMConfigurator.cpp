@@ -109,6 +109,7 @@ void TXKPMConfigurator::DefineFields() {
     if (FNachlassAufKonto)
         FFieldIndKonto = AddStringField(QStringLiteral("KONTO"), QStringLiteral("Erlösminderungskonto"), true, false,
                                         false, false, 3, CKontoLaenge, QString(), QString(), TEditCharCase::ecUpperCase);
+    SetzeSchluessel({FFieldIndRnr, FFieldIndLnr});
 }
 
 void TXKPMConfigurator::EditLabels(int index, QString& caption) {

@@ -106,6 +106,7 @@ void TXKSaisConfigurator::DefineFields() {
     FFieldIndVorordEnde = AddDateField(QStringLiteral("VORORDENDE"), QStringLiteral("Vororderende"), true);
     FFieldIndKurzNr = AddStringField(QStringLiteral("KURZNR"), QStringLiteral("Kurznummer"), true, false, false, false,
                                      0, 3, QString(), QStringLiteral("0123456789"), TEditCharCase::ecNormal);
+    SetzeSchluessel({FFieldIndSaisAbk, FFieldIndJahr});
 }
 
 int TXKSaisConfigurator::SetCount() {

@@ -47,6 +47,7 @@ void TXKSprachConfigurator::DefineFields() {
     FFieldIndLand = AddStringField(QStringLiteral("LAND"), QStringLiteral("Land"), true, true, false, false, 1, 3,
                                    QString(), QString(), TEditCharCase::ecUpperCase);
     FFieldIndCode = AddIntegerField(QStringLiteral("CODE"), QStringLiteral("Codepage"), true, false, 0, 0);
+    SetzeSchluessel({FFieldIndKurzBez});
 }
 
 int TXKSprachConfigurator::SetCount() {

@@ -75,6 +75,7 @@ void TXKWEConfigurator::DefineFields() {
     FFieldIndMulti = AddFloatField(QStringLiteral("MULTI"), QStringLiteral("Multiplikator"), true, 8, 2);
     FFieldIndAktivKz = AddStringField(QStringLiteral("AKTIVKZ"), QStringLiteral("aktiv/passiv"), true, true, false,
                                       false, 1, 1, QString(), QString(), TEditCharCase::ecNormal);
+    SetzeSchluessel({FFieldIndWaehrung, FFieldIndNummer});
 }
 
 int TXKWEConfigurator::SetCount() {
@@ -192,6 +193,12 @@ bool TXKWEConfigurator::BuchenTesten(const QString& code, const QStringList&, co
                 return Ablehnen(QStringLiteral("Bitte geben Sie eine Einheit ein."));
             if (neu.value(FFieldIndMulti).trimmed().isEmpty())
                 return Ablehnen(QStringLiteral("Bitte geben Sie einen Multiplikator ein."));
+            // A counted piece is worth unit times multiplier: both must be positive.
+            if (AlsZahl(neu.value(FFieldIndEinheit), 0) <= 0)
+                return Ablehnen(QStringLiteral("Die Einheit muss größer als 0 sein."));
+            double multi = 0;
+            if (!TXKWertText::AlsZahl(neu.value(FFieldIndMulti), multi) || !(multi > 0))
+                return Ablehnen(QStringLiteral("Der Multiplikator muss größer als 0 sein."));
         }
         result = true;
     } catch (const std::exception& e) {

@@ -68,6 +68,7 @@ void TXKWGSConfigurator::DefineFields() {
         FFieldIndEbene[n] = AddStringField(QStringLiteral("EBENE%1").arg(n + 1), QStringLiteral("Ebene %1").arg(n + 1),
                                            true, false, false, false, 0, 2, QString(), QStringLiteral("0123456789"),
                                            TEditCharCase::ecNormal);
+    SetzeSchluessel({FFieldIndKennung});
 }
 
 void TXKWGSConfigurator::EditLabels(int index, QString& caption) {

@@ -52,6 +52,7 @@ void TXKWaehrConfigurator::DefineFields() {
                                       false, false, 1, 3, QString(), QString(), TEditCharCase::ecUpperCase);
     FFieldIndLand = AddStringField(QStringLiteral("LAND"), QStringLiteral("Land"), true, true, false, false, 1, 3,
                                    QString(), QString(), TEditCharCase::ecUpperCase);
+    SetzeSchluessel({FFieldIndKurzBez});
 }
 
 int TXKWaehrConfigurator::SetCount() {

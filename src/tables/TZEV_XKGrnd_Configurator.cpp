@@ -76,6 +76,7 @@ void TZEV_XKGrnd_Configurator::DefineFields() {
             AddBooleanField(QStringLiteral("NURAUFGABE"), QStringLiteral("ohne Filialaustausch"), true);
     }
     FFieldIndAktiv = AddBooleanField(QStringLiteral("AKTIV"), QStringLiteral("aktiv"), true);
+    SetzeSchluessel({FFieldIndKuerzel, FFieldIndRnr, FFieldIndLnr, FFieldIndSnr});
 }
 
 void TZEV_XKGrnd_Configurator::EditLabels(int index, QString& caption) {

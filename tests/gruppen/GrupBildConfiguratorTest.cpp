@@ -5,8 +5,12 @@
 #include "host/records/Tgbfile.h"
 #include "host/records/Tguvfile.h"
 #include "host/records/Tlartfile.h"
+#include "host/ui/TVTQLNVRList.h"
+#include "host/ui/TfrmAllgTab.h"
+#include "host/ui/TfrmAllgTabEinzel.h"
 #include "tables/TXKGrupBildConfigurator.h"
 #include "testkit/TestDatenbank.h"
+#include "testkit/TestModal.h"
 
 namespace {
 class Gruppenbildung : public ::testing::Test {
@@ -95,6 +99,32 @@ TEST_F(Gruppenbildung, EntriesThatAreNotChangeableAreNeitherChangedNorDeleted) {
     EXPECT_FALSE(c->SwitchControlEnabled_4_Mode_Edit(c->FFieldIndKennung));
     EXPECT_FALSE(c->SwitchControlEnabled_4_Mode_Edit(c->FFieldIndGrupBildTyp));
     EXPECT_TRUE(c->SwitchControlEnabled_4_Mode_Edit(c->FFieldIndBezeichnung));
+}
+
+TEST_F(Gruppenbildung, AnEntryThatIsNotChangeableOpensWithEveryFieldLocked) {
+    Gb(K(gbkPersonengruppe), " ", 101, "sozialversicherungspflichtig", "N");
+    Gb(K(gbkPersonengruppe), " ", 102, "Auszubildende");
+    Offen<TXKGehaltConfigurator> c;
+    QList<bool> frei;  // per opened form: whether any field can be edited
+    TestModal::Dann([&](TQLNForm& f) -> int {
+        auto& ueb = static_cast<TfrmAllgTab&>(f);
+        for (int i = 0; i < ueb.Liste()->Rows().Count(); ++i) {
+            ueb.Liste()->SelectRow(&ueb.Liste()->Rows().Row(i));
+            ueb.Aendern();
+        }
+        return QDialog::Rejected;
+    }, "TfrmAllgTab");
+    for (int n = 0; n < 2; ++n)
+        TestModal::Dann([&](TQLNForm& f) -> int {
+            auto& einzel = static_cast<TfrmAllgTabEinzel&>(f);
+            bool irgendeins = false;
+            for (int i = 0; i < einzel.Werte().size(); ++i)
+                if (QWidget* w = einzel.Editor(i); w && w->isEnabled()) irgendeins = true;
+            frei << irgendeins;
+            return QDialog::Rejected;
+        }, "TfrmAllgTabEinzel");
+    c->Execute("DIVGEHALTSDATEN");
+    EXPECT_EQ(frei, (QList<bool>{false, true}));
 }
 
 TEST_F(Gruppenbildung, UsedEntriesAreNotDeleted) {

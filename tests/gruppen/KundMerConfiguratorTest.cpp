@@ -42,16 +42,19 @@ TEST_F(Kundenmerkmale, TheLastPossibleNumberEndsTheNumbering) {
     EXPECT_EQ(c.Zeilen().size(), 1);
 }
 
-TEST_F(Kundenmerkmale, ADesignationIsRefusedWhenAnAttributeHasItAlsoItsOwn) {
+TEST_F(Kundenmerkmale, ADesignationIsRefusedWhenAnotherAttributeHasIt) {
     Offen<TXKKundMerConfigurator> c;
     ASSERT_TRUE(c.Neu({"", "Schuhgröße"}));
     TestMeldungen::Erwarte("Ex existiert bereits ein Merkmal");
     EXPECT_FALSE(c.Neu({"", "Schuhgröße"}));
-    // posting the attribute with its unchanged designation finds the record itself
-    TestMeldungen::Erwarte("Ex existiert bereits ein Merkmal");
-    EXPECT_FALSE(c.Aendern({"101", "Schuhgröße"}, {"101", "Schuhgröße"}));
+    // the attribute itself keeps its designation when it is saved unchanged
+    EXPECT_TRUE(c.Aendern({"101", "Schuhgröße"}, {"101", "Schuhgröße"}));
     EXPECT_TRUE(c.Aendern({"101", "Schuhgröße"}, {"101", "Schuhgröße EU"}));
     EXPECT_EQ(c.Zeilen(), (QList<QStringList>{{"101", "Schuhgröße EU"}}));
+    // another attribute's designation is refused on a change too
+    ASSERT_TRUE(c.Neu({"", "Hobby"}));
+    TestMeldungen::Erwarte("Ex existiert bereits ein Merkmal");
+    EXPECT_FALSE(c.Aendern({"102", "Hobby"}, {"102", "Schuhgröße EU"}));
     TestMeldungen::Erwarte("Beschreibung für das Kundenmerkmal");
     EXPECT_FALSE(c->BuchenTesten(wrdonInsert, {}, {"", "  "}));
 }

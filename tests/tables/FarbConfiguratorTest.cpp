@@ -62,8 +62,9 @@ TEST_F(Farben, ChangeKeepsTheNumberAndDeleteIsNotTestedForUse) {
     EXPECT_TRUE(farb->SwitchControlEnabled_4_Mode_New(farb->FFieldIndNummer));
     EXPECT_TRUE(TAllgTabProtokoll::Ausfuehren(*farb, wrdonUpdate, {"12", "Mint"}, {"12", "Minze"}));
     EXPECT_EQ(Zeilen(), (QList<QStringList>{{"12", "Minze"}}));
-    // A change whose old record vanished writes nothing.
-    EXPECT_TRUE(TAllgTabProtokoll::Ausfuehren(*farb, wrdonUpdate, {"99", "x"}, {"99", "y"}));
+    // A change whose old record vanished writes nothing and says so.
+    TestMeldungen::Erwarte("Der Datensatz der Tabelle Farben wurde inzwischen von einem anderen Arbeitsplatz gelöscht.");
+    EXPECT_FALSE(TAllgTabProtokoll::Ausfuehren(*farb, wrdonUpdate, {"99", "x"}, {"99", "y"}));
     EXPECT_EQ(Zeilen().size(), 1);
     EXPECT_TRUE(TAllgTabProtokoll::Ausfuehren(*farb, wrdonDelete, {"12", "Minze"}, {"12", "Minze"}));
     EXPECT_TRUE(Zeilen().isEmpty());
@@ -78,6 +79,22 @@ TEST_F(Farben, HostChecksRefuseBeforeTheConfiguratorAndKeepStoredValues) {
     TestMeldungen::Erwarte("Nummer für die Farbe");
     EXPECT_FALSE(Neu("", "Rot"));
     EXPECT_TRUE(Zeilen().isEmpty());
+}
+
+TEST_F(Farben, AStoredNumberTheFormWouldRefuseIsStillDeletedByItsKey) {
+    Tfarbfile f;
+    f.OpenNew(-1);
+    for (const char* nr : {"A1", "", "-1"}) {
+        f.ClearBuffer();
+        f.Nummer.SetWert(QString::fromLatin1(nr));
+        f.Bezeichnung.SetWert(QStringLiteral("übernommen"));
+        f.Write(wrdonInsert);
+    }
+    ASSERT_EQ(Zeilen().size(), 3);
+    for (const QStringList& z : Zeilen())
+        EXPECT_TRUE(TAllgTabProtokoll::Ausfuehren(*farb, wrdonDelete, z, z)) << z.join('|').toStdString();
+    EXPECT_TRUE(Zeilen().isEmpty());
+    EXPECT_TRUE(TestMeldungen::Gezeigt().isEmpty());
 }
 
 namespace {

@@ -125,8 +125,9 @@ TEST_F(Kurse, NewCurrentRateGetsItsInverseAndPushesTheOldOnesIntoNumberedHistory
 TEST_F(Kurse, ARateOlderThanTheCurrentOneGoesToHistoryOnlyWhenTheUserSaysYes) {
     ASSERT_TRUE(Aktuell("CHF", "0,94", -1));
     const QStringList vorher = Saetze();
+    // asked before the posting; "No" keeps the form open and writes nothing
     TestMeldungen::Erwarte("in die Historie gebucht", mrNein);
-    EXPECT_TRUE(Aktuell("CHF", "0,95", -10));  // nothing written, nothing failed
+    EXPECT_FALSE(Aktuell("CHF", "0,95", -10));
     EXPECT_EQ(Saetze(), vorher);
     TestMeldungen::Erwarte("in die Historie gebucht", mrJa);
     EXPECT_TRUE(Aktuell("CHF", "0,95", -10));
@@ -162,6 +163,8 @@ TEST_F(Kurse, PlausibilityAsksWhenTheRateMovesMoreThanAQuarterInEitherDirection)
     TKursMani::Einfuegen(ks, h);
     TestMeldungen::Erwarte("mehr als 25 %", mrNein);
     EXPECT_FALSE(k->BuchenTesten(wrdonInsert, {}, Zeile("EUR", "Aktueller Kurs", "USD", "1", "1", Tag(-15))));
+    // older than the current rate: asked before anything is posted
+    TestMeldungen::Erwarte("in die Historie gebucht", mrJa);
     EXPECT_TRUE(k->BuchenTesten(wrdonInsert, {}, Zeile("EUR", "Aktueller Kurs", "USD", "1", "1,9", Tag(-15))));
 }
 
@@ -212,6 +215,35 @@ TEST_F(Kurse, DispoRateTakesTheSeasonsYearAndIsOncePerSeason) {
     // A settlement rate keeps its year and has no season.
     ASSERT_TRUE(Neu(Zeile("EUR", "Verrechnungskurs", "USD", "1", "1,1", Tag(0), "2027", "F 2026")));
     EXPECT_EQ(Zeilen().value(1).mid(3, 2), (QStringList{"2027", ""}));
+}
+
+TEST_F(Kurse, ASecondSettlementRateOfTheYearIsRefusedInGerman) {
+    ASSERT_TRUE(Neu(Zeile("EUR", "Verrechnungskurs", "USD", "1", "1,1", Tag(0), "2027")));
+    TestMeldungen::Erwarte("In der Tabelle Wechselkurse gibt es bereits einen Eintrag mit Ausgangswährung „EUR - Euro“, "
+                           "Kursart „Verrechnungskurs“");
+    EXPECT_FALSE(Neu(Zeile("EUR", "Verrechnungskurs", "USD", "1", "1,2", Tag(0), "2027")));
+    EXPECT_EQ(Saetze(), (QStringList{"EUR V 0 USD 1 1.100000 0"}));
+    // a new current rate of a pair that has one replaces it: no refusal
+    ASSERT_TRUE(Aktuell("USD", "1,1", -5));
+    EXPECT_TRUE(Aktuell("USD", "1,12", 0));
+    EXPECT_EQ(Saetze().filter(" A ").size(), 2);
+}
+
+TEST_F(Kurse, SavingACurrentRateUnchangedLeavesItsInverseAsStored) {
+    Waehrung("CZK", "Tschechische Krone", "CZ");
+    ASSERT_TRUE(Aktuell("CZK", "24,35", -5));
+    const QStringList vorher = Saetze();
+    ASSERT_TRUE(vorher.contains("EUR A 0 CZK 1 24.350000 -5"));
+    QStringList invers;  // 0.041068 CZK per euro: inverted back it is 24.349859
+    for (const QStringList& z : Zeilen())
+        if (z[0].startsWith("CZK")) invers = z;
+    ASSERT_TRUE(TAllgTabProtokoll::Ausfuehren(*k, wrdonUpdate, invers, invers));
+    EXPECT_EQ(Saetze(), vorher);
+    // a new date alone goes to both, each keeping its rate
+    QStringList neu = invers;
+    neu[k->FFieldIndAbDatum] = Tag(0);
+    ASSERT_TRUE(TAllgTabProtokoll::Ausfuehren(*k, wrdonUpdate, invers, neu));
+    EXPECT_EQ(Saetze(), (QStringList{"CZK A 0 EUR 1 0.041068 0", "EUR A 0 CZK 1 24.350000 0"}));
 }
 
 TEST_F(Kurse, ChangeAndDeleteOfACurrentRateCarryTheInverseAlong) {

@@ -7,6 +7,8 @@
 #include "host/ui/TAllgTabProtokoll.h"
 #include "tables/TXKMandLaenderZusatzConfigurator.h"
 
+#include <QThread>
+
 using namespace WaehrungTest;
 
 namespace {
@@ -117,6 +119,39 @@ TEST_F(MandLand, OssCreatesTheMissingEuCountriesAndVatRecordsAndTouchesNothingEl
     ASSERT_TRUE(TAllgTabProtokoll::Ausfuehren(*k, wrdonInsert, {}, Zeile("Schuhhaus Brenner AG", "OSS")));
     EXPECT_EQ(Anzahl(Tmwfile()), saetze);
     EXPECT_EQ(Zeilen().size(), 2);
+}
+
+namespace {
+// Counts the client records another workstation (a thread of its own) sees when
+// the notice is shown: a notice inside the posting would hold the lock while
+// the user reads it, and the other workstation would see nothing yet.
+class ZaehltBeimHinweis : public TQLNInfoDienst {
+public:
+    explicit ZaehltBeimHinweis(int& gesehen) : FGesehen(gesehen) {}
+    int ZeigeMeldung(int, const QString& text, const QString&, int) override {
+        if (!text.contains("OSS-Verfahren")) return mrOk;
+        std::unique_ptr<QThread> t(QThread::create([this] { FGesehen = Anzahl(Tmalzfile()); }));
+        t->start();
+        t->wait();
+        return mrOk;
+    }
+
+private:
+    int& FGesehen;
+};
+}  // namespace
+
+TEST_F(MandLand, TheNoticeOfTheSetUpComesAfterThePostingHasCommitted) {
+    int gesehen = -1;
+    TQLNInfo::Install(std::make_unique<ZaehltBeimHinweis>(gesehen));
+    ASSERT_TRUE(TAllgTabProtokoll::Ausfuehren(*k, wrdonInsert, {}, Zeile("Modehaus Brenner GmbH", "OSS")));
+    EXPECT_EQ(gesehen, 1);
+    // a change of the OSS line sets up again (nothing is missing) and says so once more
+    gesehen = -1;
+    QStringList neu = Zeilen().value(0);
+    neu[k->FFieldIndUStIDNr] = "DE987654321";
+    ASSERT_TRUE(TAllgTabProtokoll::Ausfuehren(*k, wrdonUpdate, Zeilen().value(0), neu));
+    EXPECT_EQ(gesehen, 1);
 }
 
 TEST_F(MandLand, AFailingSetUpTakesTheClientRecordAlongIntoTheRollBack) {

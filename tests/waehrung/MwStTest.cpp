@@ -5,8 +5,15 @@
 #include "host/records/Tmwfile.h"
 #include "host/ui/TAllgTabProtokoll.h"
 #include "host/ui/TQLNForm.h"
+#include "host/ui/TVTQLNVRList.h"
+#include "host/ui/TfrmAllgTab.h"
 #include "tables/TXKMWSTConfigurator.h"
+#include "testkit/TestFenster.h"
+#include "testkit/TestModal.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 using namespace WaehrungTest;
@@ -113,4 +120,58 @@ TEST(MwStWorker, ReturnsOneAtTheFirstFileThatUsesTheRateAndZeroOtherwise) {
     EXPECT_TRUE(benutzt.isFinished());
     TMwStBuchenTestenThread frei(QStringLiteral("ERM"));
     EXPECT_EQ(frei.Ausfuehren(nullptr), 0);
+}
+
+TEST_F(MwSt, ANegativeRateIsRefusedAndNothingStored) {
+    TestMeldungen::Erwarte("Der Prozentsatz darf nicht negativ sein.");
+    EXPECT_FALSE(Neu("D", "TEST", "Testsatz", "01.01.2027", "-5"));
+    EXPECT_TRUE(Zeilen().isEmpty());
+    ASSERT_TRUE(Neu("D", "OHNE", "steuerfrei", "01.01.2027", "0"));
+    TestMeldungen::Erwarte("nicht negativ");
+    EXPECT_FALSE(TAllgTabProtokoll::Ausfuehren(*k, wrdonUpdate, Zeilen().value(0),
+                                               {"D", "OHNE", "steuerfrei", "01.01.2027", "-0,01"}));
+    EXPECT_EQ(Zeilen().value(0).value(4), "0,00");
+}
+
+TEST_F(MwSt, AKeyThatExistsIsRefusedInGermanAlsoWhenAChangeMovesOntoIt) {
+    ASSERT_TRUE(Neu("D", "VOLL", "Regelsteuersatz", "01.01.2007", "19"));
+    ASSERT_TRUE(Neu("D", "VOLL", "Regelsteuersatz", "01.07.2020", "16"));
+    const QList<QStringList> vorher = Zeilen();
+    // typed in lower case and with a short date: the same key
+    TestMeldungen::Erwarte("In der Tabelle Mehrwertsteuer gibt es bereits einen Eintrag mit Land „D“, "
+                           "Kurzbezeichnung „voll“, gültig ab „1.1.2007“.");
+    EXPECT_FALSE(Neu("D", "voll", "doppelt", "1.1.2007", "19"));
+    TestMeldungen::Erwarte("gibt es bereits einen Eintrag mit Land „D“, Kurzbezeichnung „VOLL“, gültig ab „01.01.2007“");
+    EXPECT_FALSE(TAllgTabProtokoll::Ausfuehren(*k, wrdonUpdate, vorher.value(1),
+                                               {"D", "VOLL", "Regelsteuersatz", "01.01.2007", "16"}));
+    EXPECT_EQ(Zeilen(), vorher);
+    EXPECT_EQ(TestMeldungen::Gezeigt().size(), 2);  // the refusals only, no database error
+    // a change that keeps its key, and one that moves it to a free date, pass
+    EXPECT_TRUE(TAllgTabProtokoll::Ausfuehren(*k, wrdonUpdate, vorher.value(1),
+                                              {"D", "VOLL", "Regelsteuersatz", "01.07.2020", "16,5"}));
+    EXPECT_TRUE(TAllgTabProtokoll::Ausfuehren(*k, wrdonUpdate, Zeilen().value(1),
+                                              {"D", "VOLL", "Regelsteuersatz", "01.01.2021", "16,5"}));
+}
+
+TEST_F(MwSt, AfterADeleteTheNextRowIsSelectedAndTheKeysStayOnTheList) {
+    for (const char* kz : {"ERM", "OHNE", "VOLL"}) ASSERT_TRUE(Neu("D", kz, "Satz", "01.01.2020", "7"));
+    TestModal::Dann([&](TQLNForm& f) {
+        auto& ueb = static_cast<TfrmAllgTab&>(f);
+        EXPECT_TRUE(TestFenster::Aktiviere(ueb));
+        ueb.Liste()->SelectRow(&ueb.Liste()->Rows().Row(1));
+        ueb.Liste()->setFocus();
+        // the delete test runs in a worker under the window's progress indicator
+        TestMeldungen::Erwarte("„D OHNE Satz 01.01.2020 7,00“ wirklich löschen", mrJa);
+        QTest::keyClick(ueb.Liste(), Qt::Key_Delete);
+        EXPECT_EQ(ueb.AktuelleZeile().value(1), "VOLL");
+        EXPECT_EQ(QApplication::focusWidget(), ueb.Liste());
+        // the next Del goes to the list, not into the search box
+        TestMeldungen::Erwarte("„D VOLL Satz 01.01.2020 7,00“ wirklich löschen", mrJa);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        EXPECT_EQ(QApplication::focusWidget(), ueb.Liste());
+        EXPECT_TRUE(ueb.edtSuche->text().isEmpty());
+        return int(QDialog::Rejected);
+    }, "TfrmAllgTab");
+    k->Execute("MWST");
+    EXPECT_EQ(Zeilen().size(), 1);
 }

@@ -97,6 +97,23 @@ TEST_F(Einheiten, NumbersCountPerCurrencyAndAChangeKeepsCurrencyAndNumber) {
     EXPECT_FALSE(k->BuchenTesten(wrdonInsert, {}, {"EUR", "0", "Münze", "", "2 Euro", "1", "aktiv"}));
 }
 
+TEST_F(Einheiten, UnitAndMultiplierMustBePositive) {
+    for (const char* einheit : {"-5", "0"}) {
+        TestMeldungen::Erwarte("Die Einheit muss größer als 0 sein.");
+        EXPECT_FALSE(Neu("EUR", "Münze", einheit, "falsch", "1")) << einheit;
+    }
+    for (const char* multi : {"-0,01", "0"}) {
+        TestMeldungen::Erwarte("Der Multiplikator muss größer als 0 sein.");
+        EXPECT_FALSE(Neu("EUR", "Münze", "5", "falsch", multi)) << multi;
+    }
+    // letters are no amount, even where the number reader takes them
+    for (const char* multi : {"nan", "inf", "1e2"}) {
+        TestMeldungen::Erwarte("„Multiplikator“ muss eine Zahl sein.");
+        EXPECT_FALSE(Neu("EUR", "Münze", "5", "falsch", multi)) << multi;
+    }
+    EXPECT_TRUE(Zeilen().isEmpty());
+}
+
 TEST_F(Einheiten, AUnitCountedAtATillClosingIsNotDeleted) {
     ASSERT_TRUE(Neu("EUR", "Münze", "1", "1 Cent", "0,01"));
     ASSERT_TRUE(Neu("EUR", "Münze", "2", "2 Cent", "0,01"));

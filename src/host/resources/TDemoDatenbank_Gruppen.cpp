@@ -149,7 +149,8 @@ void SaisonsUndPreise() {
     }
     TStfile st;
     st.OpenNew(-1);
-    const std::pair<const char*, const char*> ohneJahr[] = {{"GJA", "90"}, {"ALT", "99"}};
+    // three digits, as the installation's seasons have (SAISKURZ)
+    const std::pair<const char*, const char*> ohneJahr[] = {{"GJA", "090"}, {"ALT", "099"}};
     for (const auto& [k, kurz] : ohneJahr) {
         st.ClearBuffer();
         st.SaisAbk.SetWert(U(k));

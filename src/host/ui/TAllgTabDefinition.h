@@ -32,6 +32,7 @@ struct TXKFeld {
     TEditCharCase CharCase = TEditCharCase::ecNormal;
     int Minimum = 0, Maximum = 0;  // integer range; both 0: none
     int Vorkomma = 0, Nachkomma = 0;
+    bool Schluessel = false;  // part of the record's unique key (as the line shows it)
 };
 
 // A change handler of a value-list field: called with the new display value.
@@ -64,6 +65,21 @@ public:
     virtual void EditLabels(int index, QString& caption) = 0;
     // Initial sort of the overview: column (field index) and ascending; false: read order.
     virtual bool SortByColumn(int& spalte, bool& aufsteigend) = 0;
+
+    // The stored line of the record whose key fields (TXKFeld::Schluessel) are
+    // those of `zeile`, read anew; false when there is none. The default walks
+    // GetFirst/GetNext; a configurator may read by key instead.
+    virtual bool LiesGespeicherteZeile(const QStringList& zeile, QStringList& gespeichert);
+    // Called once Buchen's posting has committed: what the user is to read about
+    // the change is shown here, so that no posting waits on the user.
+    virtual void NachDerBuchung() {}
+    // Whether a new or re-keyed line is refused when a stored line has its key.
+    // A configurator that merges such a line into the stored record says false.
+    virtual bool SchluesselPruefen(const QString& code, const QStringList& neu) {
+        Q_UNUSED(code);
+        Q_UNUSED(neu);
+        return true;
+    }
 
     // The window the protocol runs under (for progress displays); set by the windows.
     virtual void SetAktivesFenster(TQLNForm* fenster) = 0;

@@ -78,7 +78,8 @@ QString TXKEingabeRegel::Pruefe(const QString& wert, bool leerErlaubt) const {
         n.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
         n.toDouble(&ok);
-        if (!ok) return QStringLiteral("„%1“ muss eine Zahl sein.").arg(cap);
+        // digits, sign and separator only: "nan", "inf" and "1e9" are no amounts
+        if (!ok || Bereinige(t) != t) return QStringLiteral("„%1“ muss eine Zahl sein.").arg(cap);
         const QString ohneVorzeichen = n.startsWith(QLatin1Char('-')) ? n.mid(1) : n;
         const int punkt = ohneVorzeichen.indexOf(QLatin1Char('.'));
         const int vor = punkt < 0 ? ohneVorzeichen.size() : punkt;

@@ -227,17 +227,26 @@ void TfrmAllgTab::Einzel(TXKEFMode modus, const QStringList& line) {
     const QStringList alt = line;
     const QString code = modus == xkefNew ? wrdonInsert : wrdonUpdate;
     QStringList gebucht;
+    bool veraltet = false;
     TfrmAllgTabEinzel dlg(FDef, modus, line, this);
     dlg.Bestaetigen = [&](const QStringList& neu) {
         FDef.SetAktivesFenster(&dlg);
-        const bool ok = TAllgTabProtokoll::Ausfuehren(FDef, code, modus == xkefNew ? QStringList() : alt, neu);
+        bool jetztVeraltet = false;
+        const bool ok =
+            TAllgTabProtokoll::Ausfuehren(FDef, code, modus == xkefNew ? QStringList() : alt, neu, &jetztVeraltet);
         FDef.SetAktivesFenster(this);
+        veraltet = veraltet || jetztVeraltet;
         if (ok) gebucht = neu;
         return ok;
     };
     dlg.ShowModal();
     FDef.OnFeldEnabled = nullptr;
-    if (!gebucht.isEmpty()) Lade(gebucht);
+    // the overview shows what is stored now, also after a refusal for a stale line
+    if (!gebucht.isEmpty())
+        Lade(gebucht);
+    else if (veraltet)
+        Lade(alt);
+    vriListe->setFocus();
 }
 
 void TfrmAllgTab::Neu() {
@@ -281,7 +290,10 @@ void TfrmAllgTab::Loeschen() {
                                   QStringLiteral("STANDARD"), 981) != mrJa)
             return;
         // On delete the line stands in both lists: several members read it from the new one.
-        if (TAllgTabProtokoll::Ausfuehren(FDef, wrdonDelete, line, line)) Lade();
+        bool veraltet = false;
+        if (TAllgTabProtokoll::Ausfuehren(FDef, wrdonDelete, line, line, &veraltet) || veraltet) Lade();
+        // the next row is selected; the keys go on working on the list
+        vriListe->setFocus();
     });
 }
 
