@@ -93,6 +93,15 @@ int TXKAllgTabConfigurator::AddListboxField(const QString& name, const QString& 
     return FFelder.size() - 1;
 }
 
+void TXKAllgTabConfigurator::SetzeSchluessel(std::initializer_list<int> felder) {
+    for (int index : felder) {
+        if (index < 0 || index >= FFelder.size())
+            TQLNInfo::FehlerRaise(QStringLiteral("TXKAllgTabConfigurator.SetzeSchluessel"),
+                                  QStringLiteral("Kein Feld mit dem Index %1.").arg(index));
+        FFelder[index].Schluessel = true;
+    }
+}
+
 void TXKAllgTabConfigurator::FillNewLine(QStringList& line) {
     line.clear();
     for (int i = 0; i < FFelder.size(); ++i) line << QString();

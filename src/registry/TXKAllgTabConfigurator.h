@@ -34,6 +34,7 @@ public:
     int AddDateField(const QString& name, const QString& caption, bool visible);
     int AddBooleanField(const QString& name, const QString& caption, bool visible);
     int AddListboxField(const QString& name, const QString& caption, bool visible, bool picker);
+    void SetzeSchluessel(std::initializer_list<int> felder);
     const QList<TXKFeld>& Felder() const override { return FFelder; }
 
     // --- the contract the members override ----------------------------------

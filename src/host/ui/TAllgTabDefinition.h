@@ -32,6 +32,7 @@ struct TXKFeld {
     TEditCharCase CharCase = TEditCharCase::ecNormal;
     int Minimum = 0, Maximum = 0;  // integer range; both 0: none
     int Vorkomma = 0, Nachkomma = 0;
+    bool Schluessel = false;  // part of the record's unique key (as the line shows it)
 };
 
 // A change handler of a value-list field: called with the new display value.
