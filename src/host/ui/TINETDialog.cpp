@@ -1,5 +1,6 @@
 #include "TINETDialog.h"
 
+#include "TListenKnoepfe.h"
 #include "TVTQLNVRList.h"
 #include "host/QLNBuchung.h"
 #include "host/TQLNInfo.h"
@@ -242,28 +243,18 @@ TINETDialog::TINETDialog(int art, QWidget* parent) : TQLNForm(parent), FVerbindu
     vriListe->EndUpdate();
     lay->addWidget(vriListe, 1);
     auto* knoepfe = new QHBoxLayout;
-    const auto knopf = [&](const QString& text, const char* name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        knoepfe->addWidget(b);
-        return b;
-    };
-    btnNeu = knopf(QStringLiteral("Neu (Einfg)"), "btnNeu");
-    btnAendern = knopf(QStringLiteral("Ändern (F2)"), "btnAendern");
-    btnLoeschen = knopf(QStringLiteral("Löschen (Entf)"), "btnLoeschen");
+    btnNeu = TListenKnoepfe::Knopf(this, knoepfe, QStringLiteral("Neu (Einfg)"), "btnNeu");
+    btnAendern = TListenKnoepfe::Knopf(this, knoepfe, QStringLiteral("Ändern (F2)"), "btnAendern");
+    btnLoeschen = TListenKnoepfe::Knopf(this, knoepfe, QStringLiteral("Löschen (Entf)"), "btnLoeschen");
     knoepfe->addStretch();
-    btnSchliessen = knopf(QStringLiteral("Schließen (Esc)"), "btnSchliessen");
+    btnSchliessen = TListenKnoepfe::Knopf(this, knoepfe, QStringLiteral("Schließen (Esc)"), "btnSchliessen");
     lay->addLayout(knoepfe);
     connect(btnNeu, &QPushButton::clicked, this, &TINETDialog::Neu);
     connect(btnAendern, &QPushButton::clicked, this, &TINETDialog::Aendern);
     connect(btnLoeschen, &QPushButton::clicked, this, &TINETDialog::Loeschen);
     connect(btnSchliessen, &QPushButton::clicked, this, &TINETDialog::reject);
     connect(vriListe, &TVTQLNVRList::RowActivated, this, [this](TVRRow*) { Aktiviert(); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Insert), this), &QShortcut::activated, this, &TINETDialog::Neu);
-    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TINETDialog::Aendern);
-    connect(new QShortcut(QKeySequence(Qt::Key_Delete), vriListe, nullptr, nullptr, Qt::WidgetShortcut),
-            &QShortcut::activated, this, &TINETDialog::Loeschen);
+    TListenKnoepfe::Tasten(this, vriListe, [this] { Neu(); }, [this] { Aendern(); }, [this] { Loeschen(); });
     resize(720, 400);
     QLNFormInit(FVerbindungen.IstFTP() ? QStringLiteral("frmINETFTPUebForm") : QStringLiteral("frmINETHTTPUebForm"),
                 true);
