@@ -1,115 +1,38 @@
 #include "TXKGPNumConfigurator.h"
 
-#include "host/TQLNProgramm.h"
 #include "registry/Triveltaclass.h"
 
 namespace {
-struct Art {
-    const char* Id;
-    const char* Typ;
-    const char* Caption;
-};
-constexpr Art CArten[] = {{"LIEFNUM", "L", "Lieferantennummern"},
-                          {"KUNDNUM", "N", "Kundennummern"},
-                          {"FILNUM", "F", "Filialnummern"},
-                          {"MANDNUM", "M", "Mandantennummern"},
-                          {"MITANUM", "I", "Mitarbeiternummern"}};
-const Art* ArtVon(const QString& id) {
-    for (const Art& a : CArten)
-        if (id.compare(QLatin1String(a.Id), Qt::CaseInsensitive) == 0) return &a;
-    return nullptr;
+const QList<TXKTabArt>& Arten() {
+    static const QList<TXKTabArt> arten{{"LIEFNUM", "L", "Lieferantennummern"},
+                                        {"KUNDNUM", "N", "Kundennummern"},
+                                        {"FILNUM", "F", "Filialnummern"},
+                                        {"MANDNUM", "M", "Mandantennummern"},
+                                        {"MITANUM", "I", "Mitarbeiternummern"}};
+    return arten;
 }
 }  // namespace
 
-QString TXKGPNumConfigurator::TypVonId(const QString& id) {
-    const Art* a = ArtVon(id);
-    return a ? QString::fromLatin1(a->Typ) : QString();
-}
+TXKGPNumConfigurator::TXKGPNumConfigurator(const char* klasse)
+    : TXKGmerConfigurator(klasse,
+                          {.Kurz = "%1",
+                           .Spalten = Kopf(true) << TXKSpalte::Text("BEZEICHNUNG", "Bezeichnung", 3, 40)
+                                                        .Pflicht("Bitte geben Sie eine Bezeichnung ein.")
+                                                 << TXKSpalte::Text("FORMAT", "Format", 3, 30, "c9 ")
+                                                        .Pflicht("Bitte geben Sie ein Format ein."),
+                           .Arten = Arten()}) {}
 
-QString TXKGPNumConfigurator::CaptionVonId(const QString& id) {
-    const Art* a = ArtVon(id);
-    return a ? QString::fromUtf8(a->Caption) : QString();
-}
+QString TXKGPNumConfigurator::TypVonId(const QString& id) { return TXKTabArt::TypVon(Arten(), id); }
+
+QString TXKGPNumConfigurator::CaptionVonId(const QString& id) { return TXKTabArt::CaptionVon(Arten(), id); }
 
 const QStringList& TXKGPNumConfigurator::AlleTypen() {
     static const QStringList typen = [] {
         QStringList t;
-        for (const Art& a : CArten) t << QString::fromLatin1(a.Typ);
+        for (const TXKTabArt& a : Arten()) t << QString::fromLatin1(a.Typ);
         return t;
     }();
     return typen;
-}
-
-bool TXKGPNumConfigurator::Execute(const QString& id) {
-    if (TypVonId(id).isEmpty()) {
-        UnbekannteKennung(id);
-        return false;
-    }
-    FXKKurzName = id;
-    return TXKGmerConfigurator::Execute(id);
-}
-
-void TXKGPNumConfigurator::Resources_InitF() {
-    FFieldIndTyp = -1;
-    FFieldIndRnr = -1;
-    FFieldIndLnr = -1;
-    FFieldIndBezeichnung = -1;
-    FFieldIndFormat = -1;
-    TXKGmerConfigurator::Resources_InitF();
-}
-
-void TXKGPNumConfigurator::DefineFields() {
-    FFieldIndTyp = AddStringField(QStringLiteral("TYP"), QStringLiteral("Typ"), false, false, false, false, 1, 1,
-                                  QString(), QString(), TEditCharCase::ecNormal);
-    FFieldIndRnr = AddIntegerField(QStringLiteral("RNR"), QStringLiteral("Rechner"), false, false, 0, 0);
-    FFieldIndLnr = AddIntegerField(QStringLiteral("LNR"), QStringLiteral("laufende Nummer"), false, false, 0, 0);
-    FFieldIndBezeichnung = AddStringField(QStringLiteral("BEZEICHNUNG"), QStringLiteral("Bezeichnung"), true, false,
-                                          false, false, 3, 40, QString(), QString(), TEditCharCase::ecNormal);
-    FFieldIndFormat = AddStringField(QStringLiteral("FORMAT"), QStringLiteral("Format"), true, false, false, false, 3,
-                                     30, QString(), QStringLiteral("c9 "), TEditCharCase::ecNormal);
-}
-
-void TXKGPNumConfigurator::FillFields(QStringList& line) {
-    line << FFile->Typ.GetWert() << QString::number(FFile->Rnr.GetWert()) << QString::number(FFile->Lnr.GetWert())
-         << FFile->Bezeichnung.GetWert() << FFile->Format.GetWert();
-}
-
-void TXKGPNumConfigurator::FillNewLine(QStringList& line) {
-    line = QStringList{Typ(), QStringLiteral("0"), QStringLiteral("0"), QString(), QString()};
-}
-
-bool TXKGPNumConfigurator::BuchenTesten(const QString& code, const QStringList&, const QStringList& neu) {
-    return Geschuetzt("BuchenTesten", false, [&] {
-        if (code == wrdonDelete) return true;
-        if (neu.value(FFieldIndBezeichnung).trimmed().isEmpty())
-            return Ablehnen(QStringLiteral("Bitte geben Sie eine Bezeichnung ein."));
-        if (neu.value(FFieldIndFormat).trimmed().isEmpty())
-            return Ablehnen(QStringLiteral("Bitte geben Sie ein Format ein."));
-        return true;
-    });
-}
-
-void TXKGPNumConfigurator::Buchen(const QString& code, const QStringList& alt, const QStringList& neu) {
-    Tgmerfile& f = *FFile;
-    if (code == wrdonDelete) {
-        if (LeseSatz(neu.value(FFieldIndTyp), AlsZahl(neu.value(FFieldIndRnr), 0), AlsZahl(neu.value(FFieldIndLnr), 0)))
-            f.Write(wrdonDelete);
-    } else if (code == wrdonInsert) {
-        const int lnr = NaechsteLnrGmer(f, AlleTypen());
-        f.ClearBuffer();
-        f.Typ.SetWert(Typ());
-        f.Rnr.SetWert(TQLNProgramm::GetRId());
-        f.Lnr.SetWert(lnr);
-        f.Bezeichnung.SetWert(neu.value(FFieldIndBezeichnung));
-        f.Format.SetWert(neu.value(FFieldIndFormat));
-        f.Write(wrdonInsert);
-    } else if (code == wrdonUpdate) {
-        if (LeseSatz(alt.value(FFieldIndTyp), AlsZahl(alt.value(FFieldIndRnr), 0), AlsZahl(alt.value(FFieldIndLnr), 0))) {
-            f.Bezeichnung.SetWert(neu.value(FFieldIndBezeichnung));
-            f.Format.SetWert(neu.value(FFieldIndFormat));
-            f.Write(wrdonUpdate);
-        }
-    }
 }
 
 void InitUnit_XKGPNum() {
