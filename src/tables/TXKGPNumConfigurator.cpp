@@ -38,29 +38,34 @@ const QStringList& TXKGPNumConfigurator::AlleTypen() {
 void InitUnit_XKGPNum() {
     static int zaehler = 0;
     if (zaehler++ != 0) return;
-    RegisterXKConfigurator(XKClass<TXKGPNumConfigurator>(), QStringLiteral("LIEFNUM"), QStringLiteral("Lieferantennummern"),
-                           QStringLiteral("Legen Sie hier fest, nach welchem Format neue Lieferantennummern vergeben "
-                                          "werden. Ein Format beschreibt mit Buchstaben, Ziffern und Leerzeichen den "
-                                          "Aufbau einer Nummer."),
-                           QStringLiteral("Lieferant, Lieferantennummer, Nummer, Nummernformat, Nummernvergabe, Einkauf"));
-    RegisterXKConfigurator(XKClass<TXKGPNumConfigurator_Kunden>(), QStringLiteral("KUNDNUM"), QStringLiteral("Kundennummern"),
-                           QStringLiteral("Legen Sie hier fest, nach welchem Format neue Kundennummern vergeben werden, "
-                                          "an der Kasse ebenso wie im Online-Shop. Ein Format beschreibt mit "
-                                          "Buchstaben, Ziffern und Leerzeichen den Aufbau einer Nummer."),
-                           QStringLiteral("Kunde, Kundennummer, Nummer, Nummernformat, Nummernvergabe, Kundenkarte"));
-    RegisterXKConfigurator(XKClass<TXKGPNumConfigurator>(), QStringLiteral("FILNUM"), QStringLiteral("Filialnummern"),
-                           QStringLiteral("Legen Sie hier fest, nach welchem Format neue Filialnummern vergeben werden. "
-                                          "Ein Format beschreibt mit Buchstaben, Ziffern und Leerzeichen den Aufbau "
-                                          "einer Nummer."),
-                           QStringLiteral("Filiale, Filialnummer, Nummer, Nummernformat, Nummernvergabe"));
-    RegisterXKConfigurator(XKClass<TXKGPNumConfigurator>(), QStringLiteral("MANDNUM"), QStringLiteral("Mandantennummern"),
-                           QStringLiteral("Legen Sie hier fest, nach welchem Format neue Mandantennummern vergeben "
-                                          "werden. Ein Format beschreibt mit Buchstaben, Ziffern und Leerzeichen den "
-                                          "Aufbau einer Nummer."),
-                           QStringLiteral("Mandant, Mandantennummer, Nummer, Nummernformat, Nummernvergabe"));
-    RegisterXKConfigurator(XKClass<TXKGPNumConfigurator>(), QStringLiteral("MITANUM"), QStringLiteral("Mitarbeiternummern"),
-                           QStringLiteral("Legen Sie hier fest, nach welchem Format neue Mitarbeiternummern vergeben "
-                                          "werden. Ein Format beschreibt mit Buchstaben, Ziffern und Leerzeichen den "
-                                          "Aufbau einer Nummer."),
-                           QStringLiteral("Mitarbeiter, Personal, Mitarbeiternummer, Nummer, Nummernformat, Nummernvergabe"));
+    const QString format = QStringLiteral(
+        "Ein Format beschreibt mit Buchstaben, Ziffern und Leerzeichen den Aufbau einer Nummer.");
+    const struct {
+        const TXKConfiguratorClass& Klasse;
+        const char* Id;
+        const char* Beschreibung;
+        const char* Schlagworte;
+    } eintraege[] = {
+        {XKClass<TXKGPNumConfigurator>(), "LIEFNUM",
+         "Legen Sie hier fest, nach welchem Format neue Lieferantennummern vergeben werden.",
+         "Lieferant, Lieferantennummer, Nummer, Nummernformat, Nummernvergabe, Einkauf"},
+        {XKClass<TXKGPNumConfigurator_Kunden>(), "KUNDNUM",
+         "Legen Sie hier fest, nach welchem Format neue Kundennummern vergeben werden, an der Kasse ebenso wie im "
+         "Online-Shop.",
+         "Kunde, Kundennummer, Nummer, Nummernformat, Nummernvergabe, Kundenkarte"},
+        {XKClass<TXKGPNumConfigurator>(), "FILNUM",
+         "Legen Sie hier fest, nach welchem Format neue Filialnummern vergeben werden.",
+         "Filiale, Filialnummer, Nummer, Nummernformat, Nummernvergabe"},
+        {XKClass<TXKGPNumConfigurator>(), "MANDNUM",
+         "Legen Sie hier fest, nach welchem Format neue Mandantennummern vergeben werden.",
+         "Mandant, Mandantennummer, Nummer, Nummernformat, Nummernvergabe"},
+        {XKClass<TXKGPNumConfigurator>(), "MITANUM",
+         "Legen Sie hier fest, nach welchem Format neue Mitarbeiternummern vergeben werden.",
+         "Mitarbeiter, Personal, Mitarbeiternummer, Nummer, Nummernformat, Nummernvergabe"}};
+    for (const auto& e : eintraege) {
+        const QString id = QString::fromLatin1(e.Id);
+        RegisterXKConfigurator(e.Klasse, id, TXKGPNumConfigurator::CaptionVonId(id),
+                               QString::fromUtf8(e.Beschreibung) + QLatin1Char(' ') + format,
+                               QString::fromUtf8(e.Schlagworte));
+    }
 }
