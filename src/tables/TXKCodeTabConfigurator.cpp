@@ -1,6 +1,7 @@
 #include "TXKCodeTabConfigurator.h"
 
 #include "TXKTabHilfe.h"
+#include "host/Exception.h"
 #include "host/TQLNProgramm.h"
 
 TXKCodeTabBasis::TXKCodeTabBasis(const char* klasse, TXKCodeTabDeklaration dekl)
@@ -233,6 +234,22 @@ bool TXKCodeTabBasis::LeseSatz(const QStringList& line, bool gespeichert) {
         if (s.Feld.Schluessel) Setze(i, gespeichert || !s.Trimmen ? line.value(i) : line.value(i).trimmed());
     }
     return f.Get_eq();
+}
+
+int TXKCodeTabBasis::NaechsteLnr() {
+    // Restricted to the type: another type's numbers must not decide, or the
+    // number could be one this type already has.
+    TZEV_DBFile& f = DateiBasis();
+    f.ClearBuffer();
+    f.ExtendedFilterClear();
+    f.SetIndex(0);
+    if (!FDekl.TypFeld.isEmpty()) f.FeldByName(FDekl.TypFeld)->SetFilterVariant(Typ());
+    f.FeldByName(QStringLiteral("RNR"))->SetFilterVariant(TQLNProgramm::GetRId());
+    const int lnr = f.Get_last_extMode() ? f.FeldByName(QStringLiteral("LNR"))->AlsVariant().toInt() : 0;
+    f.ExtendedFilterClear();
+    if (lnr == TDatenfeld_Integer::CMaxWert)
+        throw Exception(QStringLiteral("In der Tabelle %1 ist keine laufende Nummer mehr frei.").arg(f.Tabelle()));
+    return lnr + 1;
 }
 
 void TXKCodeTabBasis::FuelleNeu(const QStringList& neu) {

@@ -23,7 +23,9 @@ public:
     // The line of the record being edited: the overview's current row while
     // the single form is built, empty when no overview is active.
     QStringList BearbeiteteZeile() const;
-    const TXKCodeTabDeklaration& Deklaration() const { return FDekl; }
+    // The running number of a new record (NummerJeRechner): the highest of
+    // this computer's records of the member's type, plus 1.
+    virtual int NaechsteLnr();
 
     void DefineFields() override;
     QString FormNameUebersicht() override;
@@ -61,8 +63,6 @@ protected:
     virtual void FillFields(QStringList& line);
     // The buffer of a new record from the line.
     virtual void FuelleNeu(const QStringList& neu);
-    // The next running number of this computer (NummerJeRechner).
-    virtual int NaechsteLnr() { return 1; }
     // After the columns were set, for a new record (neuerSatz) and for a change.
     virtual void FuelleWerte(const QStringList&, bool) {}
     // Before the record of the line is deleted, in the same posting.
@@ -75,11 +75,6 @@ protected:
     bool LeseSatz(const QStringList& line, bool gespeichert = true);
     // Whether the change gives the record a key it did not have.
     bool NeuerSchluessel(const QString& code, const QStringList& alt, const QStringList& neu) const;
-    // The value of a column as the line shows it / as the record stores it.
-    QString Anzeige(int spalte) const;
-    void Setze(int spalte, const QString& wert);
-    // The lock column's value shows a locked line.
-    bool Gesperrt(const QStringList& line) const;
     QString Kontext(const char* operation) const { return FKlasse + QLatin1Char('.') + QLatin1String(operation); }
     // Runs f; a failure is reported under the operation's name and gives `neutral`.
     template <class R, class F>
@@ -101,6 +96,11 @@ protected:
     QString FId;
 
 private:
+    // The value of a column as the line shows it / as the record stores it.
+    QString Anzeige(int spalte) const;
+    void Setze(int spalte, const QString& wert);
+    // A lock column shows its locking value.
+    bool Gesperrt(const QStringList& line) const;
     bool Verwendet(const TXKVerwendung& v, const QString& code);
     void SetzeFeste();
     QList<TDatenfeld*> FSpaltenFelder;  // the record field of each column, null when none
@@ -110,7 +110,6 @@ template <class TFile>
 class TXKCodeTabConfigurator : public TXKCodeTabBasis {
 public:
     using TXKCodeTabBasis::TXKCodeTabBasis;
-    TFile& Datei() { return *FFile; }
 
 protected:
     TZEV_DBFile& DateiBasis() override { return *FFile; }

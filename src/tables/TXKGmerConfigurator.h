@@ -24,7 +24,4 @@ public:
         k << TXKSpalte::Zahl("LNR", "laufende Nummer").Verborgen().Schluessel().Fest().Vorgabe("0");
         return k;
     }
-
-protected:
-    int NaechsteLnr() override { return NaechsteLnrGmer(*FFile, {Typ()}); }
 };

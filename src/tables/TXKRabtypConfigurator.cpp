@@ -1,7 +1,5 @@
 #include "TXKRabtypConfigurator.h"
 
-#include "host/Exception.h"
-#include "host/TQLNProgramm.h"
 #include "registry/Triveltaclass.h"
 
 namespace {
@@ -67,25 +65,6 @@ QString TXKRabtypConfigurator::Groups(const QString& id, const TXKConfiguratorCl
     if (typ == QLatin1String("L")) return QStringLiteral("ARTV");
     if (typ == QLatin1String("K")) return QStringLiteral("VERK");
     return {};
-}
-
-int TXKRabtypConfigurator::NaechsteLnr() {
-    // The last record of this type and computer. Restricted to the type on
-    // both sides: another type's numbers must not decide, or the number
-    // could be one this type already has.
-    const QString typ = Typ();
-    const int rnr = TQLNProgramm::GetRId();
-    Trabfile& f = *FFile;
-    f.ClearBuffer();
-    f.ExtendedFilterClear();
-    f.SetIndex(f.IndexPrimaer);
-    f.Typ.SetFilterMinMax(typ, typ);
-    f.Rnr.SetFilterMinMax(rnr, rnr);
-    const bool gefunden = f.Get_last_extMode();
-    const int lnr = gefunden ? f.Lnr.GetWert() : 0;
-    f.ExtendedFilterClear();
-    if (lnr == TDatenfeld_Integer::CMaxWert) throw Exception(QStringLiteral("No Lfd RABFile available!"));
-    return lnr + 1;
 }
 
 bool TXKRabtypConfigurator::LoeschenErlaubt(const QStringList& line) {

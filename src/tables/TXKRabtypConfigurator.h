@@ -35,8 +35,6 @@ public:
 
     static QString TypVonId(const QString& id);
     static QString CaptionVonId(const QString& id);
-    // Next running number of this computer for the member's type.
-    int NaechsteLnr() override;
 
     enum : int { FFieldIndRnr, FFieldIndLnr, FFieldIndName, FFieldIndRelevanz, FFieldIndReklRab };
 
