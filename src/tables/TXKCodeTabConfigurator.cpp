@@ -61,12 +61,22 @@ void TXKCodeTabBasis::DefineFields() {
         if (FDekl.Spalten[i].Feld.Schluessel) SetzeSchluessel({i});
 }
 
+TDatenfeld& TXKCodeTabBasis::Feld(const TZEV_DBFile& datei, const QString& name) const {
+    TDatenfeld* f = datei.FeldByName(name);
+    if (!f)
+        TQLNInfo::FehlerRaise(Kontext("Feld"),
+                              QStringLiteral("Die Tabelle %1 hat kein Feld %2.").arg(datei.Tabelle(), name));
+    return *f;
+}
+
 void TXKCodeTabBasis::Resources_InitF() {
     TXKAllgTabConfigurator::Resources_InitF();
     TZEV_DBFile& f = DateiBasis();
     f.OpenNew(-1);
+    // a column may show what no record field holds (the member fills it); a key may not
     FSpaltenFelder.clear();
-    for (const TXKSpalte& s : std::as_const(FDekl.Spalten)) FSpaltenFelder << f.FeldByName(s.FeldImSatz());
+    for (const TXKSpalte& s : std::as_const(FDekl.Spalten))
+        FSpaltenFelder << (s.Feld.Schluessel ? &Feld(f, s.FeldImSatz()) : f.FeldByName(s.FeldImSatz()));
 }
 
 int TXKCodeTabBasis::SetCount() {
@@ -82,9 +92,9 @@ bool TXKCodeTabBasis::GetFirst(QStringList& line) {
         f.ClearBuffer();
         f.ExtendedFilterClear();
         f.SetIndex(0);
-        if (!FDekl.TypFeld.isEmpty()) f.ExtendedFilterAdd(*f.FeldByName(FDekl.TypFeld), TExtFilterOp::Gleich, Typ());
+        if (!FDekl.TypFeld.isEmpty()) f.ExtendedFilterAdd(Feld(f, FDekl.TypFeld), TExtFilterOp::Gleich, Typ());
         for (const auto& [feld, wert] : std::as_const(FDekl.Feste))
-            f.ExtendedFilterAdd(*f.FeldByName(feld), TExtFilterOp::Gleich, wert);
+            f.ExtendedFilterAdd(Feld(f, feld), TExtFilterOp::Gleich, wert);
         f.ExtendedFilterFinalize();
         if (!f.Get_first_extMode()) return false;
         FillFields(line);
@@ -203,8 +213,11 @@ bool TXKCodeTabBasis::Verwendet(const TXKVerwendung& v, const QString& code) {
     const std::unique_ptr<TZEV_DBFile> datei = v.Datei();
     datei->OpenNew(-1);
     QList<TDatenfeld_String*> felder;
-    for (const QString& name : v.Felder)
-        if (auto* f = dynamic_cast<TDatenfeld_String*>(datei->FeldByName(name))) felder << f;
+    for (const QString& name : v.Felder) {
+        auto* f = dynamic_cast<TDatenfeld_String*>(&Feld(*datei, name));
+        if (!f) TQLNInfo::FehlerRaise(Kontext("Verwendet"), QStringLiteral("Das Feld %1 ist kein Textfeld.").arg(name));
+        felder << f;
+    }
     const bool benutzt = ScanneVerwendung(*datei, felder, code, v.Caption, v.Zaehler);
     datei->Close();
     return benutzt;
@@ -220,8 +233,8 @@ bool TXKCodeTabBasis::NeuerSchluessel(const QString& code, const QStringList& al
 
 void TXKCodeTabBasis::SetzeFeste() {
     TZEV_DBFile& f = DateiBasis();
-    if (!FDekl.TypFeld.isEmpty()) f.FeldByName(FDekl.TypFeld)->SetzeVariant(Typ());
-    for (const auto& [feld, wert] : std::as_const(FDekl.Feste)) f.FeldByName(feld)->SetzeVariant(wert);
+    if (!FDekl.TypFeld.isEmpty()) Feld(f, FDekl.TypFeld).SetzeVariant(Typ());
+    for (const auto& [feld, wert] : std::as_const(FDekl.Feste)) Feld(f, feld).SetzeVariant(wert);
 }
 
 bool TXKCodeTabBasis::LeseSatz(const QStringList& line, bool gespeichert) {
@@ -243,9 +256,9 @@ int TXKCodeTabBasis::NaechsteLnr() {
     f.ClearBuffer();
     f.ExtendedFilterClear();
     f.SetIndex(0);
-    if (!FDekl.TypFeld.isEmpty()) f.FeldByName(FDekl.TypFeld)->SetFilterVariant(Typ());
-    f.FeldByName(QStringLiteral("RNR"))->SetFilterVariant(TQLNProgramm::GetRId());
-    const int lnr = f.Get_last_extMode() ? f.FeldByName(QStringLiteral("LNR"))->AlsVariant().toInt() : 0;
+    if (!FDekl.TypFeld.isEmpty()) Feld(f, FDekl.TypFeld).SetFilterVariant(Typ());
+    Feld(f, QStringLiteral("RNR")).SetFilterVariant(TQLNProgramm::GetRId());
+    const int lnr = f.Get_last_extMode() ? Feld(f, QStringLiteral("LNR")).AlsVariant().toInt() : 0;
     f.ExtendedFilterClear();
     if (lnr == TDatenfeld_Integer::CMaxWert)
         throw Exception(QStringLiteral("In der Tabelle %1 ist keine laufende Nummer mehr frei.").arg(f.Tabelle()));
@@ -261,8 +274,8 @@ void TXKCodeTabBasis::FuelleNeu(const QStringList& neu) {
         Setze(i, FDekl.Spalten[i].Trimmen ? neu.value(i).trimmed() : neu.value(i));
     SetzeFeste();  // a new record is the member's, whatever the line says
     if (FDekl.NummerJeRechner) {
-        f.FeldByName(QStringLiteral("RNR"))->SetzeVariant(TQLNProgramm::GetRId());
-        f.FeldByName(QStringLiteral("LNR"))->SetzeVariant(lnr);
+        Feld(f, QStringLiteral("RNR")).SetzeVariant(TQLNProgramm::GetRId());
+        Feld(f, QStringLiteral("LNR")).SetzeVariant(lnr);
     }
     FuelleWerte(neu, true);
 }

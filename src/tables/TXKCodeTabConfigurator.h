@@ -103,6 +103,8 @@ private:
     bool Gesperrt(const QStringList& line) const;
     bool Verwendet(const TXKVerwendung& v, const QString& code);
     void SetzeFeste();
+    // The declared record field; a name the file does not have is a programming error.
+    TDatenfeld& Feld(const TZEV_DBFile& datei, const QString& name) const;
     QList<TDatenfeld*> FSpaltenFelder;  // the record field of each column, null when none
 };
 

@@ -3,6 +3,7 @@
 // values that make no sense below zero.
 
 #include "testkit/TestTabelle.h"
+#include "host/Exception.h"
 #include "host/records/Tabkzfile.h"
 #include "host/records/Tfarbfile.h"
 #include "host/records/Tggtyfile.h"
@@ -70,6 +71,26 @@ void SchluesselFindenJedeZeile(const char* name, const QString& id = {}) {
         EXPECT_EQ(conf->Gelesen(), z);
     }
 }
+
+// Declarations naming record fields the file does not have.
+class FalscherSchluessel : public TXKCodeTabConfigurator<Tvkzfile> {
+public:
+    static constexpr const char* KlassenName = "FalscherSchluessel";
+    FalscherSchluessel()
+        : TXKCodeTabConfigurator(KlassenName, {.Kurz = "X",
+                                               .Spalten = {TXKSpalte::Text("KZ", "Kennzeichen", 1, 1).Schluessel()}}) {}
+};
+class FalscheVerwendung : public TXKCodeTabConfigurator<Tvkzfile> {
+public:
+    static constexpr const char* KlassenName = "FalscheVerwendung";
+    FalscheVerwendung()
+        : TXKCodeTabConfigurator(
+              KlassenName,
+              {.Kurz = "X",
+               .Spalten = {TXKSpalte::Text("VKKZ", "Kennzeichen", 1, 1).Schluessel(),
+                           TXKSpalte::Text("BEZEICHNUNG", "Bezeichnung", 1, 22)},
+               .Verwendungen = {TXKVerwendung::In<Tvkzfile>({"VERKAUF"}, "x", "y", "benutzt")}}) {}
+};
 
 template <class TFile>
 void Speichere(const std::function<void(TFile&)>& fuelle) {
@@ -202,4 +223,16 @@ TEST(CodeTabWerte, ValuesBelowZeroAreRefused) {
     EXPECT_FALSE(gc->BuchenTesten(wrdonInsert, {}, {"400", "-1"}));
     EXPECT_TRUE(ab.Zeilen().isEmpty());
     EXPECT_TRUE(gc.Zeilen().isEmpty());
+}
+
+TEST(CodeTabDeklaration, AFieldTheFileLacksIsRefusedNotGuessed) {
+    TestDatenbank::Oeffne();
+    // a key without its record field would find no record: the table does not open
+    EXPECT_THROW(Offen<FalscherSchluessel>(), Exception);
+    // a reference table read without its field would let every code go: the delete is refused
+    Speichere<Tvkzfile>([](Tvkzfile& f) { f.Vkkz.SetWert("1"); });
+    Offen<FalscheVerwendung> conf;
+    TestMeldungen::Erwarte("kein Feld VERKAUF");
+    EXPECT_FALSE(conf.Loeschen({"1", ""}));
+    EXPECT_EQ(conf.Zeilen().size(), 1);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The button row and keys that the host's list windows share: buttons that
-// never take Enter (Enter belongs to the list), Ins and F2 anywhere in the
-// window, Del only while the list has the focus.
+// What the host's list windows and their edit forms share: buttons that never
+// take Enter (Enter belongs to the list or the field), and the list keys: Ins
+// and F2 anywhere in the window, Del only while the list has the focus.
 
 #include <QString>
 #include <functional>
