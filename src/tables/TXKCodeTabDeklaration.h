@@ -6,7 +6,8 @@
 // in code only what is its own.
 //
 //     TXKSpalte::Text("DIKZ", "Dispokennzeichen", 1, 8).Gross().Schluessel(),
-//     TXKSpalte::Text("AENDKZ", "änderbar", 1, 1).Codes({"A", "F"}, {"ja", "nein"}).Vorgabe("ja"),
+//     TXKSpalte::Aenderbar("A", "F", "Dieses Dispokennzeichen darf nicht geändert werden."),
+//     TXKSpalte::Text("BEZEICHNUNG", "Bezeichnung", 1, 20).Pflicht("Bitte geben Sie eine Bezeichnung ein."),
 
 #include "host/records/TZEV_DBFile.h"
 #include "host/ui/TAllgTabDefinition.h"
