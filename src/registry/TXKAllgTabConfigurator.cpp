@@ -129,6 +129,15 @@ int TXKAllgTabConfigurator::AlsZahl(const QString& text, int vorgabe) {
 bool TXKAllgTabConfigurator::ScanneVerwendung(TZEV_DBFile& datei, const QList<TDatenfeld_String*>& felder,
                                               const QString& code, const QString& caption,
                                               const QString& zaehlerCaption) {
+    return ScanneVerwendung(datei, caption, zaehlerCaption, [&] {
+        for (const TDatenfeld_String* f : felder)
+            if (f->GetWert().compare(code, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    });
+}
+
+bool TXKAllgTabConfigurator::ScanneVerwendung(TZEV_DBFile& datei, const QString& caption,
+                                              const QString& zaehlerCaption, const std::function<bool()>& treffer) {
     TQLNStdProgressDialog dlg(caption, 300, 150);
     dlg.AddCounter(QStringLiteral("SetsRead"), zaehlerCaption);
     dlg.Anzeigen();
@@ -146,8 +155,10 @@ bool TXKAllgTabConfigurator::ScanneVerwendung(TZEV_DBFile& datei, const QList<TD
                                   QStringLiteral("STANDARD"), 994);
             break;
         }
-        for (const TDatenfeld_String* f : felder) gefunden = gefunden || f->GetWert().compare(code, Qt::CaseInsensitive) == 0;
-        if (gefunden) break;
+        if (treffer()) {
+            gefunden = true;
+            break;
+        }
     }
     dlg.Schliessen();
     return gefunden;

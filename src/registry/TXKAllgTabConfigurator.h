@@ -78,6 +78,9 @@ public:
     // when the user cancelled the scan (the code is then not known to be unused).
     static bool ScanneVerwendung(TZEV_DBFile& datei, const QList<TDatenfeld_String*>& felder, const QString& code,
                                  const QString& caption, const QString& zaehlerCaption);
+    // The same scan with a condition on the record in the buffer.
+    static bool ScanneVerwendung(TZEV_DBFile& datei, const QString& caption, const QString& zaehlerCaption,
+                                 const std::function<bool()>& treffer);
 
     // Next running number in the general file for this computer.
     // Label formats: the "E" rule through a less-or-equal read.

@@ -4,6 +4,19 @@
 #include "host/TZEV_WPF_Rechte.h"
 #include "registry/Triveltaclass.h"
 
+TXKABKZConfigurator::TXKABKZConfigurator()
+    : TXKCodeTabConfigurator(
+          KlassenName,
+          {.Kurz = "ABKZ",
+           .Caption = "Abwertungskennzeichen",
+           .Spalten = {TXKSpalte::Text("NUMMER", "Kennzeichen", 1, 1, "123456789")
+                           .Schluessel()
+                           .Fest()
+                           .PflichtZahl(1, INT_MAX, "Bitte geben Sie ein Abwertungskennzeichen ein."),
+                       TXKSpalte::Text("PROZSATZ", "Prozentsatz", 1, 2, "0123456789")
+                           .Bereich(0, 99, "Der Prozentsatz muss zwischen 0 und 99 liegen.")},
+           .TextVorhanden = "Das Abwertungskennzeichen, das Sie anlegen möchten, existiert bereits!"}) {}
+
 // The host's rights check takes a list and whether to tell the user: the check
 // at opening tells him, the check deciding the modes does not.
 bool TXKABKZConfigurator::RechtFuerKonfigVorhanden(const TXKConfiguratorClass&) {
@@ -20,57 +33,6 @@ void TXKABKZConfigurator::SetAllowedModes() {
         FAllowedModes.remove(xkefNew);
         FAllowedModes.remove(xkefEdit);
         FAllowedModes.remove(xkefDelete);
-    }
-}
-
-void TXKABKZConfigurator::Resources_InitF() {
-    FFieldIndNummer = -1;
-    FFieldIndProzSatz = -1;
-    TXKCodeTabConfigurator::Resources_InitF();
-}
-
-void TXKABKZConfigurator::DefineFields() {
-    FFieldIndNummer = AddStringField(QStringLiteral("NUMMER"), QStringLiteral("Kennzeichen"), true, false, false, false,
-                                     1, 1, QString(), QStringLiteral("123456789"), TEditCharCase::ecNormal);
-    FFieldIndProzSatz = AddStringField(QStringLiteral("PROZSATZ"), QStringLiteral("Prozentsatz"), true, false, false,
-                                       false, 1, 2, QString(), QStringLiteral("0123456789"), TEditCharCase::ecNormal);
-}
-
-void TXKABKZConfigurator::FillFields(QStringList& line) {
-    line << QString::number(FFile->Nummer.GetWert()) << QString::number(FFile->ProzSatz.GetWert());
-}
-
-bool TXKABKZConfigurator::Lese(int nummer) {
-    FFile->ClearBuffer();
-    FFile->SetIndex(FFile->IndexPrimaer);
-    FFile->Nummer.SetKeyWert(nummer);
-    return FFile->Get_eq();
-}
-
-bool TXKABKZConfigurator::BuchenTesten(const QString& code, const QStringList&, const QStringList& neu) {
-    return Geschuetzt("BuchenTesten", false, [&] {
-        const int nummer = AlsZahl(neu.value(FFieldIndNummer), 0);
-        if (nummer <= 0) return Ablehnen(QStringLiteral("Bitte geben Sie ein Abwertungskennzeichen ein."));
-        if (code == wrdonInsert && Lese(nummer))
-            return Ablehnen(QStringLiteral("Das Abwertungskennzeichen, das Sie anlegen möchten, existiert bereits!"));
-        return true;
-    });
-}
-
-void TXKABKZConfigurator::Buchen(const QString& code, const QStringList& alt, const QStringList& neu) {
-    Tabkzfile& f = *FFile;
-    if (code == wrdonDelete) {
-        if (Lese(AlsZahl(neu.value(FFieldIndNummer), 0))) f.Write(wrdonDelete);
-    } else if (code == wrdonInsert) {
-        f.ClearBuffer();
-        f.Nummer.SetWert(AlsZahl(neu.value(FFieldIndNummer), 0));
-        f.ProzSatz.SetWert(AlsZahl(neu.value(FFieldIndProzSatz), 0));
-        f.Write(wrdonInsert);
-    } else if (code == wrdonUpdate) {
-        if (Lese(AlsZahl(alt.value(FFieldIndNummer), 0))) {
-            f.ProzSatz.SetWert(AlsZahl(neu.value(FFieldIndProzSatz), 0));
-            f.Write(wrdonUpdate);
-        }
     }
 }
 

@@ -3,17 +3,11 @@
 #include "host/records/TABilFile.h"
 #include "registry/Triveltaclass.h"
 
-std::unique_ptr<Tvrfile> TXKBVRConfigurator::ErzeugeDatei() { return std::make_unique<Tbvrfile>(); }
-
-bool TXKBVRConfigurator::VarianteBenutzt(const QString& variante) {
-    TABilFile bil;
-    bil.OpenNew(-1);
-    const bool benutzt = ScanneVerwendung(bil, {&bil.Variante}, variante,
-                                          QStringLiteral("Bilder nach Variante durchsuchen..."),
-                                          QStringLiteral("gelesene Bilder"));
-    bil.Close();
-    return benutzt;
-}
+TXKBVRConfigurator::TXKBVRConfigurator()
+    : TXKVRConfigurator(KlassenName, "BVR", "Bild-Varianten",
+                        TXKVerwendung::In<TABilFile>({"VARIANTE"}, "Bilder nach Variante durchsuchen...",
+                                                     "gelesene Bilder",
+                                                     "Die Variante, die Sie löschen möchten, wird noch benutzt!")) {}
 
 void InitUnit_XKBVR() {
     static int zaehler = 0;

@@ -6,16 +6,10 @@
 class TXKBVRConfigurator : public TXKVRConfigurator {
 public:
     static constexpr const char* KlassenName = "TXKBVRConfigurator";
-    TXKBVRConfigurator() : TXKVRConfigurator(KlassenName) {}
-
-    QString FormNameUebersicht() override { return QStringLiteral("frmXKBVRUebForm"); }
-    QString FormNameEinzelansicht() override { return QStringLiteral("frmXKBVREdtForm"); }
-    QString FormCaptionUebersicht() override { return QStringLiteral("Bild-Varianten"); }
-    QString FormCaptionEinzelansicht() override { return QStringLiteral("Bild-Varianten"); }
+    TXKBVRConfigurator();
 
 protected:
-    std::unique_ptr<Tvrfile> ErzeugeDatei() override;
-    bool VarianteBenutzt(const QString& variante) override;
+    std::unique_ptr<Tvrfile> ErzeugeDatei() override { return std::make_unique<Tbvrfile>(); }
 };
 
 void InitUnit_XKBVR();

@@ -9,8 +9,24 @@ namespace {
 const QString CNein = QStringLiteral("N");
 }
 
-void TXKGGTYConfigurator::Meldung(int nummer, const QStringList& args) {
+// "Änderbar" is locked in a new line: it gets the one value of its list,
+// else the required field would stay empty and refuse every new type.
+TXKGGTYConfigurator::TXKGGTYConfigurator()
+    : TXKCodeTabConfigurator(KlassenName,
+                             {.Kurz = "GGTY",
+                              .Caption = "Größengänge (Verwendungszweck alternative)",
+                              .Spalten = {TXKSpalte::Text("TYP", "Typ", 4, 4).Gross().Schluessel().Fest(),
+                                          TXKSpalte::Text("BEZEICHNUNG", "Bezeichnung", 1, 40),
+                                          TXKSpalte::Text("AENDERBAR", "Änderbar", 1, 1)
+                                              .Werte({"J"})
+                                              .Vorgabe("J")
+                                              .Getrimmt()
+                                              .Fest()
+                                              .Sperrt(CNein, QString())}}) {}
+
+bool TXKGGTYConfigurator::Meldung(int nummer, const QStringList& args) {
     TQLNInfo::ShowMeldung(mkHinweis, args, QStringLiteral("TRIVELTA"), nummer);
+    return false;
 }
 
 QString TXKGGTYConfigurator::VerwendendeRegel(const QString& typ) {
@@ -27,105 +43,28 @@ QString TXKGGTYConfigurator::VerwendendeRegel(const QString& typ) {
     return regel;
 }
 
-void TXKGGTYConfigurator::Resources_InitF() {
-    FFieldIndTyp = -1;
-    FFieldIndBezeichnung = -1;
-    FFieldIndAenderbar = -1;
-    TXKCodeTabConfigurator::Resources_InitF();
-}
-
-void TXKGGTYConfigurator::DefineFields() {
-    FFieldIndTyp = AddStringField(QStringLiteral("TYP"), QStringLiteral("Typ"), true, false, false, false, 4, 4,
-                                  QString(), QString(), TEditCharCase::ecUpperCase);
-    FFieldIndBezeichnung = AddStringField(QStringLiteral("BEZEICHNUNG"), QStringLiteral("Bezeichnung"), true, false,
-                                          false, false, 1, 40, QString(), QString(), TEditCharCase::ecNormal);
-    FFieldIndAenderbar = AddStringField(QStringLiteral("AENDERBAR"), QStringLiteral("Änderbar"), true, true, false,
-                                        false, 1, 1, QString(), QString(), TEditCharCase::ecNormal);
-}
-
-void TXKGGTYConfigurator::FillFields(QStringList& line) {
-    line << FFile->Typ.GetWert() << FFile->Bezeichnung.GetWert() << FFile->Aenderbar.GetWert();
-}
-
-void TXKGGTYConfigurator::FillNewLine(QStringList& line) {
-    // "Änderbar" is locked in a new line: it gets the one value of its list,
-    // else the required field would stay empty and refuse every new type.
-    line = QStringList{QString(), QString(), QStringLiteral("J")};
-}
-
-void TXKGGTYConfigurator::FillWertevorrat(int index, QStringList& liste) {
-    liste.clear();
-    if (index == FFieldIndAenderbar) liste << QStringLiteral("J");
-}
-
-bool TXKGGTYConfigurator::SwitchControlEnabled_4_Mode_Edit(int index) {
-    if (index == FFieldIndTyp || index == FFieldIndAenderbar) return false;
-    return BearbeiteteZeile().value(FFieldIndAenderbar) != CNein;
-}
-
-bool TXKGGTYConfigurator::Lese(const QString& typ) {
-    FFile->ClearBuffer();
-    FFile->SetIndex(FFile->IndexPrimaer);
-    FFile->Typ.SetKeyWert(typ);
-    return FFile->Get_eq();
-}
-
-bool TXKGGTYConfigurator::BuchenTesten(const QString& code, const QStringList& alt, const QStringList& neu) {
-    return Geschuetzt("BuchenTesten", false, [&] {
-        const QString typ = neu.value(FFieldIndTyp).trimmed();
-        if (typ.isEmpty()) {
-            Meldung(1047);
-            return false;
-        }
-        if (neu.value(FFieldIndBezeichnung).trimmed().isEmpty()) {
-            Meldung(1048);
-            return false;
-        }
-        if ((code == wrdonUpdate || code == wrdonDelete) && alt.value(FFieldIndAenderbar).trimmed() == CNein) {
-            Meldung(1049);
-            return false;
-        }
-        if (code == wrdonInsert && TZEV_TalternGGmani().GGTYVorhanden(typ)) {
-            Meldung(1050);
-            return false;
-        }
-        if (code == wrdonDelete) {
-            if (neu.value(FFieldIndAenderbar).trimmed() == CNein) {
-                Meldung(1049);
-                return false;
-            }
-            const QString regel = VerwendendeRegel(typ);
-            if (!regel.isEmpty()) {
-                Meldung(1051, {regel});
-                return false;
-            }
-        }
-        if (code == wrdonUpdate) {
-            if (neu.value(FFieldIndAenderbar).trimmed() == CNein) return false;
-            // the rules keep the designation of their type
-            if (neu.value(FFieldIndBezeichnung) != alt.value(FFieldIndBezeichnung) && !VerwendendeRegel(typ).isEmpty())
-                return false;
-        }
-        return true;
-    });
-}
-
-void TXKGGTYConfigurator::Buchen(const QString& code, const QStringList& alt, const QStringList& neu) {
-    Tggtyfile& f = *FFile;
-    if (code == wrdonDelete) {
-        if (Lese(neu.value(FFieldIndTyp).trimmed())) f.Write(wrdonDelete);
-    } else if (code == wrdonInsert) {
-        f.ClearBuffer();
-        f.Typ.SetWert(neu.value(FFieldIndTyp).trimmed());
-        f.Bezeichnung.SetWert(neu.value(FFieldIndBezeichnung));
-        f.Aenderbar.SetWert(neu.value(FFieldIndAenderbar).trimmed());
-        f.Write(wrdonInsert);
-    } else if (code == wrdonUpdate) {
-        if (Lese(alt.value(FFieldIndTyp).trimmed())) {
-            f.Bezeichnung.SetWert(neu.value(FFieldIndBezeichnung));
-            f.Write(wrdonUpdate);
-        }
+bool TXKGGTYConfigurator::Pruefe(const QString& code, const QStringList& alt, const QStringList& neu) {
+    const QString typ = neu.value(FFieldIndTyp).trimmed();
+    // a delete needs only the stored key: the input rules are for new and changed lines
+    if (code != wrdonDelete) {
+        if (typ.isEmpty()) return Meldung(1047);
+        if (neu.value(FFieldIndBezeichnung).trimmed().isEmpty()) return Meldung(1048);
     }
+    if ((code == wrdonUpdate || code == wrdonDelete) && alt.value(FFieldIndAenderbar).trimmed() == CNein)
+        return Meldung(1049);
+    if (code == wrdonInsert && TZEV_TalternGGmani().GGTYVorhanden(typ)) return Meldung(1050);
+    if (code == wrdonDelete) {
+        if (neu.value(FFieldIndAenderbar).trimmed() == CNein) return Meldung(1049);
+        const QString regel = VerwendendeRegel(typ);
+        if (!regel.isEmpty()) return Meldung(1051, {regel});
+    }
+    if (code == wrdonUpdate) {
+        if (neu.value(FFieldIndAenderbar).trimmed() == CNein) return false;
+        // the rules keep the designation of their type
+        if (neu.value(FFieldIndBezeichnung) != alt.value(FFieldIndBezeichnung) && !VerwendendeRegel(typ).isEmpty())
+            return false;
+    }
+    return true;
 }
 
 void InitUnit_XKGGTY() {

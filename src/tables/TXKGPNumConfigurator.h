@@ -10,7 +10,7 @@
 class TXKGPNumConfigurator : public TXKGmerConfigurator {
 public:
     static constexpr const char* KlassenName = "TXKGPNumConfigurator";
-    explicit TXKGPNumConfigurator(const char* klasse = KlassenName) : TXKGmerConfigurator(klasse) {}
+    explicit TXKGPNumConfigurator(const char* klasse = KlassenName);
     static int ActiveOnTypes() { return 134; }
 
     // Type letter of an id ("LIEFNUM" -> "L"); empty for ids this class does not serve.
@@ -19,28 +19,10 @@ public:
     // The running number is counted over this computer's records of all five types.
     static const QStringList& AlleTypen();
 
-    bool Execute(const QString& id) override;
-    void SetKurzName(const QString& id) { FXKKurzName = id; }
-    void DefineFields() override;
-    QString FormNameUebersicht() override { return QStringLiteral("frmXK%1UebForm").arg(FXKKurzName); }
-    QString FormNameEinzelansicht() override { return QStringLiteral("frmXK%1EdtForm").arg(FXKKurzName); }
-    QString FormCaptionUebersicht() override { return CaptionVonId(FXKKurzName); }
-    QString FormCaptionEinzelansicht() override { return CaptionVonId(FXKKurzName); }
-    void FillNewLine(QStringList& line) override;
-    bool BuchenTesten(const QString& code, const QStringList& alt, const QStringList& neu) override;
-    void Buchen(const QString& code, const QStringList& alt, const QStringList& neu) override;
-
-    int FFieldIndTyp = -1;
-    int FFieldIndRnr = -1;
-    int FFieldIndLnr = -1;
-    int FFieldIndBezeichnung = -1;
-    int FFieldIndFormat = -1;
+    enum : int { FFieldIndTyp, FFieldIndRnr, FFieldIndLnr, FFieldIndBezeichnung, FFieldIndFormat };
 
 protected:
-    QString Typ() const override { return TypVonId(FXKKurzName); }
-    void Resources_InitF() override;
-    void FillFields(QStringList& line) override;
-    QString FXKKurzName;
+    int NaechsteLnr() override { return NaechsteLnrGmer(*FFile, AlleTypen()); }
 };
 
 // "KUNDNUM": the customer numbers, also listed for sales and the online shop.

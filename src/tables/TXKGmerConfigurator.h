@@ -1,27 +1,27 @@
 #pragma once
 // Base of the members that keep their records in the general file (Tgmerfile):
-// their rows are the records of their type letter; a record is found by type,
-// computer number and running number.
+// their rows are the records of their type letter (Typ, or the id's); a record
+// is found by type, computer number and running number, and a new one gets
+// this computer's next running number.
 
 #include "TXKCodeTabConfigurator.h"
 #include "host/records/Tgmerfile.h"
 
 class TXKGmerConfigurator : public TXKCodeTabConfigurator<Tgmerfile> {
 public:
-    using TXKCodeTabConfigurator::TXKCodeTabConfigurator;
+    TXKGmerConfigurator(const char* klasse, TXKCodeTabDeklaration dekl)
+        : TXKCodeTabConfigurator(klasse, std::move(dekl)) {
+        FDekl.TypFeld = QStringLiteral("TYP");
+        FDekl.NummerJeRechner = true;
+    }
 
-protected:
-    // The type letter of the rows shown.
-    virtual QString Typ() const = 0;
-    bool GeteilteDatei() const override { return true; }
-    void SetzeLeseFilter() override { FFile->ExtendedFilterAdd(FFile->Typ, TExtFilterOp::Gleich, Typ()); }
-    // Reads the record with this key into the buffer; true when it exists.
-    bool LeseSatz(const QString& typ, int rnr, int lnr) {
-        FFile->ClearBuffer();
-        FFile->SetIndex(FFile->IndexPrimaer);
-        FFile->Typ.SetKeyWert(typ);
-        FFile->Rnr.SetKeyWert(rnr);
-        FFile->Lnr.SetKeyWert(lnr);
-        return FFile->Get_eq();
+    // The leading columns, hidden and the record's key: the type letter (where
+    // the line shows it), computer and running number.
+    static QList<TXKSpalte> Kopf(bool mitTyp) {
+        QList<TXKSpalte> k;
+        if (mitTyp) k << TXKSpalte::Text("TYP", "Typ", 1, 1).Verborgen().Schluessel().Fest();
+        k << TXKSpalte::Zahl("RNR", "Rechner").Verborgen().Schluessel().Fest().Vorgabe("0");
+        k << TXKSpalte::Zahl("LNR", "laufende Nummer").Verborgen().Schluessel().Fest().Vorgabe("0");
+        return k;
     }
 };

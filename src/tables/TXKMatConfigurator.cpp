@@ -2,60 +2,19 @@
 
 #include "registry/Triveltaclass.h"
 
-void TXKMatConfigurator::Resources_InitF() {
-    FFieldIndNummer = -1;
-    FFieldIndBezeichnung = -1;
-    TXKCodeTabConfigurator::Resources_InitF();
-}
-
-void TXKMatConfigurator::DefineFields() {
-    FFieldIndNummer = AddStringField(QStringLiteral("NUMMER"), QStringLiteral("Nummer"), true, false, false, false, 1, 4,
-                                     QString(), QStringLiteral("0123456789"), TEditCharCase::ecNormal);
-    FFieldIndBezeichnung = AddStringField(QStringLiteral("BEZEICHNUNG"), QStringLiteral("Bezeichnung"), true, false,
-                                          false, false, 1, 20, QString(), QString(), TEditCharCase::ecNormal);
-}
-
-void TXKMatConfigurator::FillFields(QStringList& line) {
-    line << FFile->Nummer.GetWert() << FFile->Bezeichnung.GetWert();
-}
-
-bool TXKMatConfigurator::BuchenTesten(const QString& code, const QStringList&, const QStringList& neu) {
-    return Geschuetzt("BuchenTesten", false, [&] {
-        if (AlsZahl(neu.value(FFieldIndNummer), -1) < 0)
-            return Ablehnen(QStringLiteral("Bitte geben Sie eine Nummer für das Material ein."));
-        if (neu.value(FFieldIndBezeichnung).trimmed().isEmpty())
-            return Ablehnen(QStringLiteral("Bitte geben Sie eine Beschreibung für das Material ein."));
-        if (code == wrdonInsert) {
-            FFile->ClearBuffer();
-            FFile->SetIndex(FFile->IndexPrimaer);
-            // the key is the number as entered
-            FFile->Nummer.SetKeyWert(neu.value(FFieldIndNummer));
-            if (FFile->Get_eq())
-                return Ablehnen(QStringLiteral("Das Material, die Sie anlegen möchten, existiert bereits!"));
-        }
-        return true;
-    });
-}
-
-void TXKMatConfigurator::Buchen(const QString& code, const QStringList& alt, const QStringList& neu) {
-    Tmatfile& f = *FFile;
-    f.ClearBuffer();
-    f.SetIndex(f.IndexPrimaer);
-    if (code == wrdonDelete) {
-        f.Nummer.SetKeyWert(neu.value(FFieldIndNummer));
-        if (f.Get_eq()) f.Write(wrdonDelete);
-    } else if (code == wrdonInsert) {
-        f.Nummer.SetWert(neu.value(FFieldIndNummer));
-        f.Bezeichnung.SetWert(neu.value(FFieldIndBezeichnung));
-        f.Write(wrdonInsert);
-    } else if (code == wrdonUpdate) {
-        f.Nummer.SetKeyWert(alt.value(FFieldIndNummer));
-        if (f.Get_eq()) {
-            f.Bezeichnung.SetWert(neu.value(FFieldIndBezeichnung));
-            f.Write(wrdonUpdate);
-        }
-    }
-}
+// The key is the number as entered: "12" and "0012" are two materials.
+TXKMatConfigurator::TXKMatConfigurator()
+    : TXKCodeTabConfigurator(
+          KlassenName,
+          {.Kurz = "Mat",
+           .Caption = "Material",
+           .Spalten = {TXKSpalte::Text("NUMMER", "Nummer", 1, 4, "0123456789")
+                           .Schluessel()
+                           .Fest()
+                           .PflichtZahl(0, INT_MAX, "Bitte geben Sie eine Nummer für das Material ein."),
+                       TXKSpalte::Text("BEZEICHNUNG", "Bezeichnung", 1, 20)
+                           .Pflicht("Bitte geben Sie eine Beschreibung für das Material ein.")},
+           .TextVorhanden = "Das Material, die Sie anlegen möchten, existiert bereits!"}) {}
 
 void InitUnit_XKMat() {
     static int zaehler = 0;

@@ -9,7 +9,7 @@
 class TXKRMLConfigurator : public TXKCodeTabConfigurator<Trmlfile> {
 public:
     static constexpr const char* KlassenName = "TXKRMLConfigurator";
-    TXKRMLConfigurator() : TXKCodeTabConfigurator(KlassenName) {}
+    TXKRMLConfigurator();
     static int ActiveOnTypes() { return 158; }
     static QString Groups(const QString&, const TXKConfiguratorClass&) { return QStringLiteral("ARTV"); }
 
@@ -20,34 +20,13 @@ public:
     // digits; "99" again once 99 is reached; "01" for the first.
     QString NaechsteNummer();
 
-    bool Execute(const QString& id) override;
-    void SetKurzName(const QString& id) { FRMLKurzName = id; }
-    void DefineFields() override;
-    QString FormNameUebersicht() override { return QStringLiteral("frmXKRML%1UebForm").arg(FRMLKurzName); }
-    QString FormNameEinzelansicht() override { return QStringLiteral("frmXKRML%1EdtForm").arg(FRMLKurzName); }
-    QString FormCaptionUebersicht() override { return CaptionVonId(FRMLKurzName); }
-    QString FormCaptionEinzelansicht() override { return CaptionVonId(FRMLKurzName); }
     void FillNewLine(QStringList& line) override;
-    bool SwitchControlEnabled_4_Mode_Edit(int index) override {
-        return index != FFieldIndTyp && index != FFieldIndNummer;
-    }
-    bool BuchenTesten(const QString& code, const QStringList& alt, const QStringList& neu) override;
-    void Buchen(const QString& code, const QStringList& alt, const QStringList& neu) override;
 
-    int FFieldIndTyp = -1;
-    int FFieldIndNummer = -1;
-    int FFieldIndBez = -1;
+    enum : int { FFieldIndTyp, FFieldIndNummer, FFieldIndBez };
 
 protected:
-    bool GeteilteDatei() const override { return true; }
-    void SetzeLeseFilter() override { FFile->ExtendedFilterAdd(FFile->Typ, TExtFilterOp::Gleich, Typ()); }
-    void Resources_InitF() override;
-    void FillFields(QStringList& line) override;
-
-private:
-    QString Typ() const { return TypVonId(FRMLKurzName); }
-    bool Lese(const QString& typ, const QString& nummer);
-    QString FRMLKurzName;
+    // asked for every table: the return positions name the number only
+    bool LoeschenErlaubt(const QStringList& line) override;
 };
 
 void InitUnit_XKRML();

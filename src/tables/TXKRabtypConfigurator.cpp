@@ -1,13 +1,13 @@
 #include "TXKRabtypConfigurator.h"
 
-#include "host/Exception.h"
-#include "host/TQLNProgramm.h"
 #include "registry/Triveltaclass.h"
 
 namespace {
-const QStringList CRelevanzGespeichert{QStringLiteral("W"), QStringLiteral("R"), QStringLiteral("B")};
-const QStringList CRelevanzAngezeigt{QStringLiteral("nur Warenwirtschaft"), QStringLiteral("nur Rechnung"),
-                                     QStringLiteral("Warenwirtschaft und Rechnung")};
+const QList<TXKTabArt>& Arten() {
+    static const QList<TXKTabArt> arten{{"LIEFRAB", "L", "Lieferantenrabattarten"},
+                                        {"KUNDRAB", "K", "Kundenrabattarten"}};
+    return arten;
+}
 
 // Whether one assignment file holds the discount type.
 template <class TFile>
@@ -40,18 +40,25 @@ int TXKRabtypBuchenTestenThread::Pruefe() {
     return 0;
 }
 
-QString TXKRabtypConfigurator::TypVonId(const QString& id) {
-    if (id.compare(QLatin1String("LIEFRAB"), Qt::CaseInsensitive) == 0) return QStringLiteral("L");
-    if (id.compare(QLatin1String("KUNDRAB"), Qt::CaseInsensitive) == 0) return QStringLiteral("K");
-    return {};
-}
+TXKRabtypConfigurator::TXKRabtypConfigurator()
+    : TXKCodeTabConfigurator(
+          KlassenName,
+          {.Kurz = "Rabtyp%1",
+           .LabelBreite = 140,
+           .Spalten = {TXKSpalte::Zahl("RNR", "Rechner").Verborgen().Schluessel().Fest(),
+                       TXKSpalte::Zahl("LNR", "laufende Nummer").Verborgen().Schluessel().Fest(),
+                       TXKSpalte::Text("NAME", "Bezeichnung", 3, 40).Getrimmt().Pflicht("Bitte geben Sie eine Bezeichnung ein."),
+                       TXKSpalte::Text("RELEVANZ", "Relevanz", 1, 1)
+                           .Codes({"B", "W", "R"},
+                                  {"Warenwirtschaft und Rechnung", "nur Warenwirtschaft", "nur Rechnung"}),
+                       TXKSpalte::Text("REKLRAB", "Reklamationsrabatt", 1, 1).Werte({"J", "N"})},
+           .Arten = Arten(),
+           .TypFeld = "TYP",
+           .NummerJeRechner = true}) {}
 
-QString TXKRabtypConfigurator::CaptionVonId(const QString& id) {
-    const QString typ = TypVonId(id);
-    if (typ == QLatin1String("L")) return QStringLiteral("Lieferantenrabattarten");
-    if (typ == QLatin1String("K")) return QStringLiteral("Kundenrabattarten");
-    return {};
-}
+QString TXKRabtypConfigurator::TypVonId(const QString& id) { return TXKTabArt::TypVon(Arten(), id); }
+
+QString TXKRabtypConfigurator::CaptionVonId(const QString& id) { return TXKTabArt::CaptionVon(Arten(), id); }
 
 QString TXKRabtypConfigurator::Groups(const QString& id, const TXKConfiguratorClass&) {
     const QString typ = TypVonId(id);
@@ -60,119 +67,18 @@ QString TXKRabtypConfigurator::Groups(const QString& id, const TXKConfiguratorCl
     return {};
 }
 
-bool TXKRabtypConfigurator::Execute(const QString& id) {
-    if (TypVonId(id).isEmpty()) {
-        UnbekannteKennung(id);
-        return false;
-    }
-    FXKKurzName = id;
-    return TXKCodeTabConfigurator::Execute(id);
+bool TXKRabtypConfigurator::LoeschenErlaubt(const QStringList& line) {
+    TXKRabtypBuchenTestenThread pruefung(Typ(), AlsZahl(line.value(FFieldIndLnr), 0), AlsZahl(line.value(FFieldIndRnr), 0));
+    if (pruefung.Ausfuehren(AktivesFenster()) == 1)
+        return Ablehnen(QStringLiteral("Dieser Rabatt ist in Benutzung. Löschen nicht möglich."));
+    return true;
 }
 
-void TXKRabtypConfigurator::Resources_InitF() {
-    FFieldIndRnr = -1;
-    FFieldIndLnr = -1;
-    FFieldIndName = -1;
-    FFieldIndRelevanz = -1;
-    FFieldIndReklRab = -1;
-    TXKCodeTabConfigurator::Resources_InitF();
-}
-
-void TXKRabtypConfigurator::DefineFields() {
-    FFieldIndRnr = AddIntegerField(QStringLiteral("RNR"), QStringLiteral("Rechner"), false, false, 0, 0);
-    FFieldIndLnr = AddIntegerField(QStringLiteral("LNR"), QStringLiteral("laufende Nummer"), false, false, 0, 0);
-    FFieldIndName = AddStringField(QStringLiteral("NAME"), QStringLiteral("Bezeichnung"), true, false, false, false, 3,
-                                   40, QString(), QString(), TEditCharCase::ecNormal);
-    FFieldIndRelevanz = AddStringField(QStringLiteral("RELEVANZ"), QStringLiteral("Relevanz"), true, true, false, false,
-                                       1, 1, QString(), QString(), TEditCharCase::ecNormal);
-    FFieldIndReklRab = AddStringField(QStringLiteral("REKLRAB"), QStringLiteral("Reklamationsrabatt"), true, true, false,
-                                      false, 1, 1, QString(), QString(), TEditCharCase::ecNormal);
-}
-
-void TXKRabtypConfigurator::FillFields(QStringList& line) {
-    line << QString::number(FFile->Rnr.GetWert()) << QString::number(FFile->Lnr.GetWert()) << FFile->Name.GetWert()
-         << Konvertiere(FFile->Relevanz.GetWert(), CRelevanzGespeichert, CRelevanzAngezeigt, true)
-         << BoolToJN(FFile->ReklRab.GetWert());
-}
-
-void TXKRabtypConfigurator::FillWertevorrat(int index, QStringList& liste) {
-    liste.clear();
-    if (index == FFieldIndRelevanz)
-        liste = QStringList{QStringLiteral("Warenwirtschaft und Rechnung"), QStringLiteral("nur Warenwirtschaft"),
-                            QStringLiteral("nur Rechnung")};
-    else if (index == FFieldIndReklRab)
-        liste = QStringList{QStringLiteral("J"), QStringLiteral("N")};
-}
-
-bool TXKRabtypConfigurator::Lese(int rnr, int lnr) {
-    FFile->ClearBuffer();
-    FFile->SetIndex(FFile->IndexPrimaer);
-    FFile->Typ.SetKeyWert(Typ());
-    FFile->Rnr.SetKeyWert(rnr);
-    FFile->Lnr.SetKeyWert(lnr);
-    return FFile->Get_eq();
-}
-
-int TXKRabtypConfigurator::NaechsteLnr() {
-    // The last record of this type and computer. Restricted to the type on
-    // both sides: another type's numbers must not decide, or the number
-    // could be one this type already has.
-    const QString typ = Typ();
-    const int rnr = TQLNProgramm::GetRId();
-    Trabfile& f = *FFile;
-    f.ClearBuffer();
-    f.ExtendedFilterClear();
-    f.SetIndex(f.IndexPrimaer);
-    f.Typ.SetFilterMinMax(typ, typ);
-    f.Rnr.SetFilterMinMax(rnr, rnr);
-    const bool gefunden = f.Get_last_extMode();
-    const int lnr = gefunden ? f.Lnr.GetWert() : 0;
-    f.ExtendedFilterClear();
-    if (lnr == TDatenfeld_Integer::CMaxWert) throw Exception(QStringLiteral("No Lfd RABFile available!"));
-    return lnr + 1;
-}
-
-bool TXKRabtypConfigurator::BuchenTesten(const QString& code, const QStringList&, const QStringList& neu) {
-    return Geschuetzt("BuchenTesten", false, [&] {
-        if (code == wrdonDelete) {
-            TXKRabtypBuchenTestenThread pruefung(Typ(), AlsZahl(neu.value(FFieldIndLnr), 0),
-                                                 AlsZahl(neu.value(FFieldIndRnr), 0));
-            if (pruefung.Ausfuehren(AktivesFenster()) == 1)
-                return Ablehnen(QStringLiteral("Dieser Rabatt ist in Benutzung. Löschen nicht möglich."));
-            return true;
-        }
-        const QString name = neu.value(FFieldIndName).trimmed();
-        if (name.isEmpty()) return Ablehnen(QStringLiteral("Bitte geben Sie eine Bezeichnung ein."));
-        // the article's own discount has this name in the till
-        if (name.compare(QLatin1String("Artikelrabatt"), Qt::CaseInsensitive) == 0)
-            return Ablehnen(QStringLiteral("Die von Ihnen eingegebene Bezeichnung darf nicht verwendet werden."));
-        return true;
-    });
-}
-
-void TXKRabtypConfigurator::Buchen(const QString& code, const QStringList& alt, const QStringList& neu) {
-    Trabfile& f = *FFile;
-    const auto setzeWerte = [&] {
-        f.Name.SetWert(neu.value(FFieldIndName).trimmed());
-        f.Relevanz.SetWert(Konvertiere(neu.value(FFieldIndRelevanz), CRelevanzGespeichert, CRelevanzAngezeigt, false));
-        f.ReklRab.SetWert(JNToBool(neu.value(FFieldIndReklRab)));
-    };
-    if (code == wrdonDelete) {
-        if (Lese(AlsZahl(neu.value(FFieldIndRnr), 0), AlsZahl(neu.value(FFieldIndLnr), 0))) f.Write(wrdonDelete);
-    } else if (code == wrdonInsert) {
-        const int lnr = NaechsteLnr();
-        f.ClearBuffer();
-        f.Typ.SetWert(Typ());
-        f.Rnr.SetWert(TQLNProgramm::GetRId());
-        f.Lnr.SetWert(lnr);
-        setzeWerte();
-        f.Write(wrdonInsert);
-    } else if (code == wrdonUpdate) {
-        if (Lese(AlsZahl(alt.value(FFieldIndRnr), 0), AlsZahl(alt.value(FFieldIndLnr), 0))) {
-            setzeWerte();
-            f.Write(wrdonUpdate);
-        }
-    }
+QString TXKRabtypConfigurator::PruefeWerte(const QString&, const QStringList&, const QStringList& neu) {
+    // the article's own discount has this name in the till
+    if (neu.value(FFieldIndName).trimmed().compare(QLatin1String("Artikelrabatt"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Die von Ihnen eingegebene Bezeichnung darf nicht verwendet werden.");
+    return {};
 }
 
 void InitUnit_XKRabtyp() {

@@ -1,6 +1,7 @@
 #pragma once
 // "SAIBEZ": season designations (the short codes seasons are named with).
-// Designations whose "änderbar" is "nein" are given by the system.
+// Designations whose "änderbar" is "nein" are given by the system; one that a
+// season uses is not deleted.
 
 #include "TXKCodeTabConfigurator.h"
 #include "host/records/Tsbfile.h"
@@ -8,32 +9,10 @@
 class TXKSBConfigurator : public TXKCodeTabConfigurator<Tsbfile> {
 public:
     static constexpr const char* KlassenName = "TXKSBConfigurator";
-    TXKSBConfigurator() : TXKCodeTabConfigurator(KlassenName) {}
+    TXKSBConfigurator();
     static int ActiveOnTypes() { return 134; }
 
-    void DefineFields() override;
-    QString FormNameUebersicht() override { return QStringLiteral("frmXKSBUebForm"); }
-    QString FormNameEinzelansicht() override { return QStringLiteral("frmXKSBEdtForm"); }
-    QString FormCaptionUebersicht() override { return QStringLiteral("Saisonbezeichnungen"); }
-    QString FormCaptionEinzelansicht() override { return QStringLiteral("Saisonbezeichnungen"); }
-    int FormLabelWidth() override { return 130; }
-    void FillNewLine(QStringList& line) override;
-    void FillWertevorrat(int index, QStringList& liste) override;
-    bool SwitchControlEnabled_4_Mode_Edit(int index) override;
-    bool BuchenTesten(const QString& code, const QStringList& alt, const QStringList& neu) override;
-    void Buchen(const QString& code, const QStringList& alt, const QStringList& neu) override;
-
-    int FFieldIndKuerzel = -1;
-    int FFieldIndAktPas = -1;
-    int FFieldIndAendKz = -1;
-    int FFieldIndBezeichnung = -1;
-
-protected:
-    void Resources_InitF() override;
-    void FillFields(QStringList& line) override;
-
-private:
-    bool Lese(const QString& kuerzel);
+    enum : int { FFieldIndKuerzel, FFieldIndAktPas, FFieldIndAendKz, FFieldIndBezeichnung };
 };
 
 void InitUnit_XKSB();

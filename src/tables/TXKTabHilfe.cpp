@@ -1,16 +1,11 @@
 #include "TXKTabHilfe.h"
 
+#include "TXKWertText.h"
 #include "common/QLNDatum.h"
-#include "host/TQLNInfo.h"
-#include "host/records/TZEV_DBFile.h"
-#include "host/ui/TQLNStdProgressDialog.h"
 #include "host/ui/TfrmAllgTab.h"
 #include "registry/TXKAllgTabConfigurator.h"
 
 namespace TXKTabHilfe {
-namespace {
-const QString CDatumFormat = QStringLiteral("dd.MM.yyyy");
-}
 
 QStringList BearbeiteteZeile(const TXKAllgTabConfigurator& conf) {
     if (const auto* ueb = qobject_cast<const TfrmAllgTab*>(conf.AktivesFenster())) return ueb->AktuelleZeile();
@@ -19,40 +14,14 @@ QStringList BearbeiteteZeile(const TXKAllgTabConfigurator& conf) {
 
 bool ScanneVerwendung(TZEV_DBFile& datei, const QString& caption, const QString& zaehlerCaption,
                       const std::function<bool()>& treffer) {
-    TQLNStdProgressDialog dlg(caption, 300, 150);
-    dlg.AddCounter(QStringLiteral("SetsRead"), zaehlerCaption);
-    dlg.Anzeigen();
-    bool gefunden = false;
-    qint64 gelesen = 0;
-    datei.ClearBuffer();
-    datei.SetIndex(0);
-    for (bool ok = datei.Get_first(); ok; ok = datei.Get_next()) {
-        ++gelesen;
-        dlg.SetCounter(QStringLiteral("SetsRead"), gelesen);
-        QLNInfoProcessMessages(300);
-        if (dlg.Abgebrochen()) {
-            gefunden = true;
-            TQLNInfo::ShowMeldung(mkHinweis,
-                                  {QStringLiteral("Die Prüfung wurde abgebrochen. Der Eintrag wird nicht gelöscht.")},
-                                  QStringLiteral("STANDARD"), 994);
-            break;
-        }
-        if (treffer()) {
-            gefunden = true;
-            break;
-        }
-    }
-    dlg.Schliessen();
-    return gefunden;
+    return TXKAllgTabConfigurator::ScanneVerwendung(datei, caption, zaehlerCaption, treffer);
 }
 
 double DatumWert(const QString& text) {
-    const QDate d = QDate::fromString(text.trimmed(), CDatumFormat);
+    // only the full form: these lines show their dates so
+    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
     return d.isValid() ? QLNDatum::AusDatum(d) : 0.0;
 }
 
-QString DatumText(double wert) {
-    if (wert < 1) return {};
-    return QLNDatum::ZuDatum(wert).toString(CDatumFormat);
-}
+QString DatumText(double wert) { return TXKWertText::Datum(wert); }
 }  // namespace TXKTabHilfe

@@ -45,6 +45,25 @@ TVERAGutscheinWerte TVERAGutscheinWerte::Entpacke(const QString& format) {
     return w;
 }
 
+// The scale's values have no record field of their own: FillFields and
+// FuelleWerte pack them into the format text.
+TXKVERAGutsConfigurator::TXKVERAGutsConfigurator()
+    : TXKGmerConfigurator(
+          KlassenName,
+          {.Kurz = "VERAGuts",
+           .Caption = "VERA-Gift-Card",
+           .LabelBreite = 150,
+           .Spalten = Kopf(true) << TXKSpalte::Text("BEZEICHNUNG", "Bezeichnung", 3, 40)
+                                        .Pflicht("Bitte geben Sie eine Bezeichnung ein.")
+                                 << TXKSpalte::Text("GTIN", "GTIN", 13, 13, "0123456789")
+                                 << TXKSpalte::JaNein("FLEXGS", "flexibler Ausgabewert").Vorgabe("N")
+                                 << TXKSpalte::JaNein("KASAUSG", "Ausgabe an Kassen").Vorgabe("J")
+                                 << TXKSpalte::Zahl("WERT", "Gutscheinwert")
+                                 << TXKSpalte::Zahl("MINWERT", "Min.wert (flex. GS)")
+                                 << TXKSpalte::Zahl("MAXWERT", "Max.wert (flex. GS)")
+                                 << TXKSpalte::Text("WAEHRUNG", "Währung", 1, 3).Gross(),
+           .Typ = "R"}) {}
+
 bool TXKVERAGutsConfigurator::WaehrungVorhanden(const QString& waehrung) {
     if (waehrung.isEmpty()) return false;
     Twhfile wh;
@@ -57,42 +76,21 @@ bool TXKVERAGutsConfigurator::WaehrungVorhanden(const QString& waehrung) {
     return vorhanden;
 }
 
-void TXKVERAGutsConfigurator::Resources_InitF() {
-    for (int* i : {&FFieldIndTyp, &FFieldIndRnr, &FFieldIndLnr, &FFieldIndBezeichnung, &FFieldIndGtin, &FFieldIndFlexGS,
-                   &FFieldIndKasAusg, &FFieldIndWert, &FFieldIndMinWert, &FFieldIndMaxWert, &FFieldIndWaehrung})
-        *i = -1;
-    TXKGmerConfigurator::Resources_InitF();
-}
-
-void TXKVERAGutsConfigurator::DefineFields() {
-    FFieldIndTyp = AddStringField(QStringLiteral("TYP"), QStringLiteral("Typ"), false, false, false, false, 1, 1,
-                                  QString(), QString(), TEditCharCase::ecNormal);
-    FFieldIndRnr = AddIntegerField(QStringLiteral("RNR"), QStringLiteral("Rechner"), false, false, 0, 0);
-    FFieldIndLnr = AddIntegerField(QStringLiteral("LNR"), QStringLiteral("laufende Nummer"), false, false, 0, 0);
-    FFieldIndBezeichnung = AddStringField(QStringLiteral("BEZEICHNUNG"), QStringLiteral("Bezeichnung"), true, false,
-                                          false, false, 3, 40, QString(), QString(), TEditCharCase::ecNormal);
-    FFieldIndGtin = AddStringField(QStringLiteral("GTIN"), QStringLiteral("GTIN"), true, false, false, false, 13, 13,
-                                   QString(), QStringLiteral("0123456789"), TEditCharCase::ecNormal);
-    FFieldIndFlexGS = AddBooleanField(QStringLiteral("FLEXGS"), QStringLiteral("flexibler Ausgabewert"), true);
-    FFieldIndKasAusg = AddBooleanField(QStringLiteral("KASAUSG"), QStringLiteral("Ausgabe an Kassen"), true);
-    FFieldIndWert = AddIntegerField(QStringLiteral("WERT"), QStringLiteral("Gutscheinwert"), true, false, 0, 0);
-    FFieldIndMinWert = AddIntegerField(QStringLiteral("MINWERT"), QStringLiteral("Min.wert (flex. GS)"), true, false, 0, 0);
-    FFieldIndMaxWert = AddIntegerField(QStringLiteral("MAXWERT"), QStringLiteral("Max.wert (flex. GS)"), true, false, 0, 0);
-    FFieldIndWaehrung = AddStringField(QStringLiteral("WAEHRUNG"), QStringLiteral("Währung"), true, false, false, false,
-                                       1, 3, QString(), QString(), TEditCharCase::ecUpperCase);
-}
-
 void TXKVERAGutsConfigurator::FillFields(QStringList& line) {
+    TXKGmerConfigurator::FillFields(line);
     const TVERAGutscheinWerte w = TVERAGutscheinWerte::Entpacke(FFile->Format.GetWert());
-    line << FFile->Typ.GetWert() << QString::number(FFile->Rnr.GetWert()) << QString::number(FFile->Lnr.GetWert())
-         << FFile->Bezeichnung.GetWert() << w.Gtin << BoolToJN(w.Flexibel) << BoolToJN(w.KassenAusgabe)
-         << ZeileVonWert(w.Wert) << ZeileVonWert(w.MinWert) << ZeileVonWert(w.MaxWert) << w.Waehrung;
+    line[FFieldIndGtin] = w.Gtin;
+    line[FFieldIndFlexGS] = BoolToJN(w.Flexibel);
+    line[FFieldIndKasAusg] = BoolToJN(w.KassenAusgabe);
+    line[FFieldIndWert] = ZeileVonWert(w.Wert);
+    line[FFieldIndMinWert] = ZeileVonWert(w.MinWert);
+    line[FFieldIndMaxWert] = ZeileVonWert(w.MaxWert);
+    line[FFieldIndWaehrung] = w.Waehrung;
 }
 
 void TXKVERAGutsConfigurator::FillNewLine(QStringList& line) {
-    line = QStringList{QStringLiteral("R"), QStringLiteral("0"), QStringLiteral("0"), QString(), QString(),
-                       QStringLiteral("N"), QStringLiteral("J"), QString(), QString(), QString(),
-                       TQLNProgramm::GetWaehrung()};
+    TXKGmerConfigurator::FillNewLine(line);
+    line[FFieldIndWaehrung] = TQLNProgramm::GetWaehrung();
 }
 
 TVERAGutscheinWerte TXKVERAGutsConfigurator::WerteVonZeile(const QStringList& line) const {
@@ -107,59 +105,28 @@ TVERAGutscheinWerte TXKVERAGutsConfigurator::WerteVonZeile(const QStringList& li
     return w;
 }
 
-bool TXKVERAGutsConfigurator::BuchenTesten(const QString& code, const QStringList&, const QStringList& neu) {
-    return Geschuetzt("BuchenTesten", false, [&] {
-        if (code == wrdonDelete) return true;
-        const TVERAGutscheinWerte w = WerteVonZeile(neu);
-        if (neu.value(FFieldIndBezeichnung).trimmed().isEmpty())
-            return Ablehnen(QStringLiteral("Bitte geben Sie eine Bezeichnung ein."));
-        if (w.Gtin.isEmpty()) return Ablehnen(QStringLiteral("Bitte geben Sie eine GTIN (EAN) ein."));
-        if (!TestEAN(w.Gtin)) return Ablehnen(QStringLiteral("Die eingegebene GTIN (EAN) ist ungültig."));
-        if (!WaehrungVorhanden(w.Waehrung)) return Ablehnen(QStringLiteral("Bitte geben Sie eine gültige Währung ein!"));
-        const auto imBereich = [](int v) { return v >= 1 && v <= CHoechsterWert; };
-        if (w.Flexibel) {
-            if (w.Wert != 0)
-                return Ablehnen(QStringLiteral("Bei GS mit flexiblem Wert bitte nur den min.- und den max.-Wert füllen!"));
-            if (!imBereich(w.MinWert))
-                return Ablehnen(QStringLiteral("Der minmale Wert muss größer 0 und kleiner 9999 sein!"));
-            if (!imBereich(w.MaxWert))
-                return Ablehnen(QStringLiteral("Der maxmale Wert muss größer 0 und kleiner 9999 sein!"));
-            if (w.MaxWert < w.MinWert)
-                return Ablehnen(QStringLiteral("Der maximale Betrag muss größer sein als der minmale!"));
-        } else {
-            if (!imBereich(w.Wert))
-                return Ablehnen(QStringLiteral("Der Gutscheinwert muss größer 0 und kleiner 9999 sein!"));
-            if (w.MinWert != 0 || w.MaxWert != 0)
-                return Ablehnen(
-                    QStringLiteral("Bei einen GS mit festen Betrag müssen die min-/max.-Werte leer bleiben!"));
-        }
-        return true;
-    });
+QString TXKVERAGutsConfigurator::PruefeWerte(const QString&, const QStringList&, const QStringList& neu) {
+    const TVERAGutscheinWerte w = WerteVonZeile(neu);
+    if (w.Gtin.isEmpty()) return QStringLiteral("Bitte geben Sie eine GTIN (EAN) ein.");
+    if (!TestEAN(w.Gtin)) return QStringLiteral("Die eingegebene GTIN (EAN) ist ungültig.");
+    if (!WaehrungVorhanden(w.Waehrung)) return QStringLiteral("Bitte geben Sie eine gültige Währung ein!");
+    // a negative value is out of range as well
+    const auto imBereich = [](int v) { return v >= 1 && v <= CHoechsterWert; };
+    if (w.Flexibel) {
+        if (w.Wert != 0) return QStringLiteral("Bei GS mit flexiblem Wert bitte nur den min.- und den max.-Wert füllen!");
+        if (!imBereich(w.MinWert)) return QStringLiteral("Der minmale Wert muss größer 0 und kleiner 9999 sein!");
+        if (!imBereich(w.MaxWert)) return QStringLiteral("Der maxmale Wert muss größer 0 und kleiner 9999 sein!");
+        if (w.MaxWert < w.MinWert) return QStringLiteral("Der maximale Betrag muss größer sein als der minmale!");
+    } else {
+        if (!imBereich(w.Wert)) return QStringLiteral("Der Gutscheinwert muss größer 0 und kleiner 9999 sein!");
+        if (w.MinWert != 0 || w.MaxWert != 0)
+            return QStringLiteral("Bei einen GS mit festen Betrag müssen die min-/max.-Werte leer bleiben!");
+    }
+    return {};
 }
 
-void TXKVERAGutsConfigurator::Buchen(const QString& code, const QStringList& alt, const QStringList& neu) {
-    Tgmerfile& f = *FFile;
-    if (code == wrdonDelete) {
-        if (LeseSatz(Typ(), AlsZahl(neu.value(FFieldIndRnr), 0), AlsZahl(neu.value(FFieldIndLnr), 0)))
-            f.Write(wrdonDelete);
-    } else if (code == wrdonInsert) {
-        const QString format = WerteVonZeile(neu).Packe();
-        const int lnr = NaechsteLnrGmer(f, {Typ()});
-        f.ClearBuffer();
-        f.Typ.SetWert(Typ());
-        f.Rnr.SetWert(TQLNProgramm::GetRId());
-        f.Lnr.SetWert(lnr);
-        f.Bezeichnung.SetWert(neu.value(FFieldIndBezeichnung));
-        f.Format.SetWert(format);
-        f.Write(wrdonInsert);
-    } else if (code == wrdonUpdate) {
-        const QString format = WerteVonZeile(neu).Packe();
-        if (LeseSatz(Typ(), AlsZahl(alt.value(FFieldIndRnr), 0), AlsZahl(alt.value(FFieldIndLnr), 0))) {
-            f.Bezeichnung.SetWert(neu.value(FFieldIndBezeichnung));
-            f.Format.SetWert(format);
-            f.Write(wrdonUpdate);
-        }
-    }
+void TXKVERAGutsConfigurator::FuelleWerte(const QStringList& neu, bool) {
+    FFile->Format.SetWert(WerteVonZeile(neu).Packe());
 }
 
 void InitUnit_XKVERAGuts() {

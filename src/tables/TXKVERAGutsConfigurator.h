@@ -27,38 +27,31 @@ struct TVERAGutscheinWerte {
 class TXKVERAGutsConfigurator : public TXKGmerConfigurator {
 public:
     static constexpr const char* KlassenName = "TXKVERAGutsConfigurator";
-    TXKVERAGutsConfigurator() : TXKGmerConfigurator(KlassenName) {}
+    TXKVERAGutsConfigurator();
     static int ActiveOnTypes() { return 134; }
 
-    void DefineFields() override;
-    QString FormNameUebersicht() override { return QStringLiteral("frmXKVERAGutsUebForm"); }
-    QString FormNameEinzelansicht() override { return QStringLiteral("frmXKVERAGutsEdtForm"); }
-    QString FormCaptionUebersicht() override { return QStringLiteral("VERA-Gift-Card"); }
-    QString FormCaptionEinzelansicht() override { return QStringLiteral("VERA-Gift-Card"); }
-    int FormLabelWidth() override { return 150; }
     void FillNewLine(QStringList& line) override;
-    bool BuchenTesten(const QString& code, const QStringList& alt, const QStringList& neu) override;
-    void Buchen(const QString& code, const QStringList& alt, const QStringList& neu) override;
-
     // The packed values of a line.
     TVERAGutscheinWerte WerteVonZeile(const QStringList& line) const;
 
-    int FFieldIndTyp = -1;
-    int FFieldIndRnr = -1;
-    int FFieldIndLnr = -1;
-    int FFieldIndBezeichnung = -1;
-    int FFieldIndGtin = -1;
-    int FFieldIndFlexGS = -1;
-    int FFieldIndKasAusg = -1;
-    int FFieldIndWert = -1;
-    int FFieldIndMinWert = -1;
-    int FFieldIndMaxWert = -1;
-    int FFieldIndWaehrung = -1;
+    enum : int {
+        FFieldIndTyp,
+        FFieldIndRnr,
+        FFieldIndLnr,
+        FFieldIndBezeichnung,
+        FFieldIndGtin,
+        FFieldIndFlexGS,
+        FFieldIndKasAusg,
+        FFieldIndWert,
+        FFieldIndMinWert,
+        FFieldIndMaxWert,
+        FFieldIndWaehrung
+    };
 
 protected:
-    QString Typ() const override { return QStringLiteral("R"); }
-    void Resources_InitF() override;
     void FillFields(QStringList& line) override;
+    QString PruefeWerte(const QString& code, const QStringList& alt, const QStringList& neu) override;
+    void FuelleWerte(const QStringList& neu, bool neuerSatz) override;
 
 private:
     static bool WaehrungVorhanden(const QString& waehrung);

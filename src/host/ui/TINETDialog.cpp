@@ -1,5 +1,6 @@
 #include "TINETDialog.h"
 
+#include "TListenKnoepfe.h"
 #include "TVTQLNVRList.h"
 #include "host/QLNBuchung.h"
 #include "host/TQLNInfo.h"
@@ -23,6 +24,15 @@ constexpr int CSpalteName = 0;
 QString Laenge(const QString& text, int max, const QString& was) {
     return text.size() > max ? QStringLiteral("%1 darf höchstens %2 Zeichen lang sein.").arg(was).arg(max) : QString();
 }
+
+// Reads the connection of this kind and name into the buffer; true when it exists.
+bool Lese(Tinetfile& f, int art, const QString& name) {
+    f.ClearBuffer();
+    f.SetIndex(f.IndexPrimaer);
+    f.Art.SetKeyWert(art);
+    f.Name.SetKeyWert(name);
+    return f.Get_eq();
+}
 }  // namespace
 
 // --- TINETVerbindungen ------------------------------------------------------
@@ -45,11 +55,7 @@ QList<TINETVerbindung> TINETVerbindungen::Lade() const {
 bool TINETVerbindungen::Vorhanden(const QString& name) const {
     Tinetfile f;
     f.Open(254, -1);
-    f.ClearBuffer();
-    f.SetIndex(f.IndexPrimaer);
-    f.Art.SetKeyWert(FArt);
-    f.Name.SetKeyWert(name);
-    const bool ja = f.Get_eq();
+    const bool ja = Lese(f, FArt, name);
     f.Close();
     return ja;
 }
@@ -95,14 +101,7 @@ void TINETVerbindungen::Speichere(TINETVerbindung v, const QString& altName) con
     Tinetfile f;
     f.Open(254, -1);
     QLNBuchung buchung(1, QStringLiteral("TINETVerbindungen.Speichere"));
-    const auto lese = [&](const QString& name) {
-        f.ClearBuffer();
-        f.SetIndex(f.IndexPrimaer);
-        f.Art.SetKeyWert(FArt);
-        f.Name.SetKeyWert(name);
-        return f.Get_eq();
-    };
-    if (!altName.isEmpty() && lese(altName)) f.Write(wrdonDelete);
+    if (!altName.isEmpty() && Lese(f, FArt, altName)) f.Write(wrdonDelete);
     f.ClearBuffer();
     f.Art.SetWert(FArt);
     f.Name.SetWert(v.Name);
@@ -120,11 +119,7 @@ void TINETVerbindungen::Loesche(const QString& name) const {
     Tinetfile f;
     f.Open(254, -1);
     QLNBuchung buchung(1, QStringLiteral("TINETVerbindungen.Loesche"));
-    f.ClearBuffer();
-    f.SetIndex(f.IndexPrimaer);
-    f.Art.SetKeyWert(FArt);
-    f.Name.SetKeyWert(name);
-    if (f.Get_eq()) f.Write(wrdonDelete);
+    if (Lese(f, FArt, name)) f.Write(wrdonDelete);
     buchung.Ende(QStringLiteral("TINETVerbindungen.Loesche"));
     f.Close();
 }
@@ -169,14 +164,8 @@ TINETVerbindungDlg::TINETVerbindungDlg(const TINETVerbindungen& verbindungen, co
     lay->addStretch();
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
-    btnSpeichern = new QPushButton(QStringLiteral("Speichern (F5)"), this);
-    btnSpeichern->setObjectName(QStringLiteral("btnSpeichern"));
-    btnSpeichern->setAutoDefault(false);
-    btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen (Esc)"), this);
-    btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
-    btnAbbrechen->setAutoDefault(false);
-    knoepfe->addWidget(btnSpeichern);
-    knoepfe->addWidget(btnAbbrechen);
+    btnSpeichern = TListenKnoepfe::Knopf(this, knoepfe, QStringLiteral("Speichern (F5)"), "btnSpeichern");
+    btnAbbrechen = TListenKnoepfe::Knopf(this, knoepfe, QStringLiteral("Abbrechen (Esc)"), "btnAbbrechen");
     lay->addLayout(knoepfe);
     connect(btnSpeichern, &QPushButton::clicked, this, &TINETVerbindungDlg::Speichern);
     connect(btnAbbrechen, &QPushButton::clicked, this, &TINETVerbindungDlg::reject);
@@ -199,22 +188,17 @@ TINETVerbindung TINETVerbindungDlg::Werte() const {
 
 void TINETVerbindungDlg::Speichern() {
     bool gespeichert = false;
-    {
-        const TQLNWorkGuard guard(this, QStringLiteral("TINETVerbindungDlg.Speichern"), 5);
-        if (!guard) return;
-        try {
-            const TINETVerbindung v = Werte();
-            const QString fehler = FVerbindungen.Pruefe(v, FAltName);
-            if (!fehler.isEmpty()) {
-                TQLNInfo::ShowMeldung(mkHinweis, {fehler}, QStringLiteral("STANDARD"), 994);
-                return;
-            }
-            FVerbindungen.Speichere(v, FAltName);
-            gespeichert = true;
-        } catch (const std::exception& e) {
-            TQLNInfo::RegisterException(QStringLiteral("TINETVerbindungDlg.Speichern"), e, true);
+    Aktion(QStringLiteral("TINETVerbindungDlg.Speichern"), [&] {
+        const TINETVerbindung v = Werte();
+        const QString fehler = FVerbindungen.Pruefe(v, FAltName);
+        if (!fehler.isEmpty()) {
+            TQLNInfo::ShowMeldung(mkHinweis, {fehler}, QStringLiteral("STANDARD"), 994);
+            return;
         }
-    }
+        FVerbindungen.Speichere(v, FAltName);
+        gespeichert = true;
+    });
+    // closed once the guard is released
     if (gespeichert) accept();
 }
 
@@ -242,28 +226,18 @@ TINETDialog::TINETDialog(int art, QWidget* parent) : TQLNForm(parent), FVerbindu
     vriListe->EndUpdate();
     lay->addWidget(vriListe, 1);
     auto* knoepfe = new QHBoxLayout;
-    const auto knopf = [&](const QString& text, const char* name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        knoepfe->addWidget(b);
-        return b;
-    };
-    btnNeu = knopf(QStringLiteral("Neu (Einfg)"), "btnNeu");
-    btnAendern = knopf(QStringLiteral("Ändern (F2)"), "btnAendern");
-    btnLoeschen = knopf(QStringLiteral("Löschen (Entf)"), "btnLoeschen");
+    btnNeu = TListenKnoepfe::Knopf(this, knoepfe, QStringLiteral("Neu (Einfg)"), "btnNeu");
+    btnAendern = TListenKnoepfe::Knopf(this, knoepfe, QStringLiteral("Ändern (F2)"), "btnAendern");
+    btnLoeschen = TListenKnoepfe::Knopf(this, knoepfe, QStringLiteral("Löschen (Entf)"), "btnLoeschen");
     knoepfe->addStretch();
-    btnSchliessen = knopf(QStringLiteral("Schließen (Esc)"), "btnSchliessen");
+    btnSchliessen = TListenKnoepfe::Knopf(this, knoepfe, QStringLiteral("Schließen (Esc)"), "btnSchliessen");
     lay->addLayout(knoepfe);
     connect(btnNeu, &QPushButton::clicked, this, &TINETDialog::Neu);
     connect(btnAendern, &QPushButton::clicked, this, &TINETDialog::Aendern);
     connect(btnLoeschen, &QPushButton::clicked, this, &TINETDialog::Loeschen);
     connect(btnSchliessen, &QPushButton::clicked, this, &TINETDialog::reject);
     connect(vriListe, &TVTQLNVRList::RowActivated, this, [this](TVRRow*) { Aktiviert(); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Insert), this), &QShortcut::activated, this, &TINETDialog::Neu);
-    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TINETDialog::Aendern);
-    connect(new QShortcut(QKeySequence(Qt::Key_Delete), vriListe, nullptr, nullptr, Qt::WidgetShortcut),
-            &QShortcut::activated, this, &TINETDialog::Loeschen);
+    TListenKnoepfe::Tasten(this, vriListe, [this] { Neu(); }, [this] { Aendern(); }, [this] { Loeschen(); });
     resize(720, 400);
     QLNFormInit(FVerbindungen.IstFTP() ? QStringLiteral("frmINETFTPUebForm") : QStringLiteral("frmINETHTTPUebForm"),
                 true);
@@ -307,33 +281,23 @@ void TINETDialog::Bearbeite(const TINETVerbindung& v, bool neu) {
 }
 
 void TINETDialog::Neu() {
-    const TQLNWorkGuard guard(this, QStringLiteral("TINETDialog.Neu"), 5);
-    if (!guard) return;
-    try {
+    Aktion(QStringLiteral("TINETDialog.Neu"), [this] {
         TINETVerbindung v;
         v.Port = FVerbindungen.StandardPort();
         Bearbeite(v, true);
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TINETDialog.Neu"), e, true);
-    }
+    });
 }
 
 void TINETDialog::Aendern() {
-    const TQLNWorkGuard guard(this, QStringLiteral("TINETDialog.Aendern"), 5);
-    if (!guard) return;
-    try {
+    Aktion(QStringLiteral("TINETDialog.Aendern"), [this] {
         const QString name = AktuellerName();
         for (const TINETVerbindung& v : std::as_const(FListe))
             if (v.Name == name) return Bearbeite(v, false);
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TINETDialog.Aendern"), e, true);
-    }
+    });
 }
 
 void TINETDialog::Loeschen() {
-    const TQLNWorkGuard guard(this, QStringLiteral("TINETDialog.Loeschen"), 5);
-    if (!guard) return;
-    try {
+    Aktion(QStringLiteral("TINETDialog.Loeschen"), [this] {
         const QString name = AktuellerName();
         if (name.isEmpty()) return;
         if (TQLNInfo::ShowMeldung(mkJaNein,
@@ -342,9 +306,7 @@ void TINETDialog::Loeschen() {
             return;
         FVerbindungen.Loesche(name);
         Lade();
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TINETDialog.Loeschen"), e, true);
-    }
+    });
 }
 
 void TINETDialog::Aktiviert() {

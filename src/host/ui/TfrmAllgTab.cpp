@@ -1,6 +1,7 @@
 #include "TfrmAllgTab.h"
 
 #include "TAllgTabProtokoll.h"
+#include "TListenKnoepfe.h"
 #include "TVTQLNVRList.h"
 #include "TfrmAllgTabEinzel.h"
 #include "host/TQLNInfo.h"
@@ -16,7 +17,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -50,11 +50,7 @@ TfrmAllgTab::TfrmAllgTab(TAllgTabDefinition& def, bool auswahl, QWidget* parent)
 
     auto* knoepfe = new QHBoxLayout;
     const auto knopf = [&](const QString& text, const char* name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        knoepfe->addWidget(b);
-        return b;
+        return TListenKnoepfe::Knopf(this, knoepfe, text, name);
     };
     btnNeu = knopf(QStringLiteral("Neu (Einfg)"), "btnNeu");
     btnAendern = knopf(QStringLiteral("Ändern (F2)"), "btnAendern");
@@ -90,10 +86,7 @@ TfrmAllgTab::TfrmAllgTab(TAllgTabDefinition& def, bool auswahl, QWidget* parent)
         else
             Ansehen();
     });
-    connect(new QShortcut(QKeySequence(Qt::Key_Insert), this), &QShortcut::activated, this, &TfrmAllgTab::Neu);
-    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TfrmAllgTab::Aendern);
-    connect(new QShortcut(QKeySequence(Qt::Key_Delete), vriListe, nullptr, nullptr, Qt::WidgetShortcut),
-            &QShortcut::activated, this, &TfrmAllgTab::Loeschen);
+    TListenKnoepfe::Tasten(this, vriListe, [this] { Neu(); }, [this] { Aendern(); }, [this] { Loeschen(); });
 
     // Columns: one per field; fields the configurator keeps to itself stay hidden.
     vriListe->BeginUpdate();
