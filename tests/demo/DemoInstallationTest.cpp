@@ -153,10 +153,9 @@ int Durchlaufe(const Start& s, TfrmAllgTab& ueb, QStringList& fehler) {
     return int(zeilen.size());
 }
 
-// Refusals of tables that another branch rewrites; each must still occur, so
-// that the entry goes once its table is mended. The printer types: the
-// reserved ones open unlocked and refuse the save; the others refuse a save
-// that keeps the designation.
+// Refusals the printer types make on purpose: the reserved types cannot be
+// changed, and a change that keeps the designation (its only field) is no
+// change. Each must still occur, so that a mended rule leaves the list.
 const QStringList CBekannteAblehnungen{
     QStringLiteral("DRUCKTYP [D|1|1|Bondrucker]: not saved: Bondrucker, Etikettendrucker und Listendrucker sind "
                    "Vorgabewerte und können nicht geändert werden."),
@@ -206,15 +205,6 @@ TEST_F(DemoInstallation, EveryConfiguratorStartsOnOneOfTheDemoComputersAtLeast) 
     for (const Start& s : ProgrammStarts()) EXPECT_FALSE(AktivAuf(s).isEmpty()) << Name(s);
 }
 
-// Table configurators that another branch gives their keys; each must still
-// lack them, so that the entry goes once they are merged.
-const QStringList CNochOhneSchluessel{
-    "TXKABKZConfigurator",         "TXKBVRConfigurator",  "TXKDIKZConfigurator",         "TXKDruckerTypenConfigurator",
-    "TXKFEConfigurator",           "TXKGCPLConfigurator", "TXKGGTYConfigurator",         "TXKGPNumConfigurator",
-    "TXKGPNumConfigurator_Kunden", "TXKGTINConfigurator", "TXKHGConfigurator",           "TXKMatConfigurator",
-    "TXKRMLConfigurator",          "TXKRabtypConfigurator", "TXKSBConfigurator",         "TXKVERAGutsConfigurator",
-    "TXKVKKZConfigurator",         "TXKVRConfigurator",   "TXKVerwandtConfigurator"};
-
 TEST_F(DemoInstallation, EveryTableConfiguratorDeclaresItsKey) {
     TestUmgebung::SetzeSitzung(SitzungVon(1));
     for (const Start& s : ProgrammStarts()) {
@@ -224,10 +214,7 @@ TEST_F(DemoInstallation, EveryTableConfiguratorDeclaresItsKey) {
         p->Init();
         bool schluessel = false;
         for (const TXKFeld& f : tab->Felder()) schluessel = schluessel || f.Schluessel;
-        if (CNochOhneSchluessel.contains(s.Klasse->ClassName()))
-            EXPECT_FALSE(schluessel) << Name(s) << " declares its key now: take it off the list";
-        else
-            EXPECT_TRUE(schluessel) << Name(s) << " declares no key field";
+        EXPECT_TRUE(schluessel) << Name(s) << " declares no key field";
         p->Done();
     }
 }
