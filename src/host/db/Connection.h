@@ -5,6 +5,7 @@
 #include "Statement.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -35,6 +36,10 @@ public:
 
     virtual bool TableExists(const QString& table) = 0;
     virtual QList<TSpaltenInfo> Columns(const QString& table) = 0;
+    // Every table with its column names, and every index name, all in lower
+    // case: whether the schema is current is then known after two reads.
+    virtual QHash<QString, QSet<QString>> AlleSpalten() = 0;
+    virtual QSet<QString> Indices() = 0;
     // The column type names of this backend for the field kinds.
     virtual QString TypeText() const = 0;     // text ordered by code point
     virtual QString TypeInteger() const = 0;

@@ -9,6 +9,7 @@
 // refuses instead of storing the rest.
 
 #include "Connection.h"
+#include "EDatenbankFehler.h"
 #include "TZEV_DB_Config.h"
 
 struct pg_conn;
@@ -17,9 +18,9 @@ struct pg_result;
 class PostgresConnection : public Connection {
 public:
     // Connects with the configuration; empty fields fall back to libpq's
-    // environment (PGHOST, PGUSER, ...). Throws Exception with a German text
-    // (never the password) when the server is unreachable, refuses the login
-    // or does not have the database.
+    // environment (PGHOST, PGUSER, ...). Throws EDatenbankFehler with a German
+    // text (never the password) when the server is unreachable, refuses the
+    // login or does not have the database.
     explicit PostgresConnection(const TZEV_DB_Config& config);
     ~PostgresConnection() override;
 
@@ -28,6 +29,8 @@ public:
     void Exec(const QString& sql) override;
     bool TableExists(const QString& table) override;
     QList<TSpaltenInfo> Columns(const QString& table) override;
+    QHash<QString, QSet<QString>> AlleSpalten() override;
+    QSet<QString> Indices() override;
     QString TypeText() const override { return QStringLiteral("TEXT COLLATE \"C\""); }
     QString TypeInteger() const override { return QStringLiteral("BIGINT"); }
     QString TypeDouble() const override { return QStringLiteral("DOUBLE PRECISION"); }
@@ -50,8 +53,8 @@ public:
     // Before talking to the server: re-establishes a lost session when no
     // transaction was open; throws when one was (its work is lost).
     void Bereit(bool transaktionsende = false);
-    // The German text for a failed result (or a lost connection) of sql.
-    QString FehlerText(const pg_result* result, const QString& sql) const;
+    // The failure of a result (or a lost connection) of sql, in German.
+    EDatenbankFehler Fehler(const pg_result* result, const QString& sql) const;
     // Frees a statement prepared on the server, when the session still holds it.
     void Freigeben(const QByteArray& name, int sitzung);
 
