@@ -274,7 +274,7 @@ private:
 };
 }  // namespace
 
-PostgresConnection::PostgresConnection(const TZEV_DB_Config& config) {
+PostgresConnection::PostgresConnection(const TZEV_DB_Config& config) : FSperrwartezeit(config.Sperrwartezeit) {
     TVersuch v = Verbinde(config, config.Datenbank);
     if (v.Stufe != TStufe::Fertig) {
         const QString server = ServerName(v.Conn, config);
@@ -356,6 +356,11 @@ void PostgresConnection::Einrichten() {
     PQsetNoticeProcessor(FConn, [](void*, const char*) {}, nullptr);
     // Doubles in their exact text (servers before 12 round them otherwise).
     Exec(QStringLiteral("SET extra_float_digits = 3"));
+    // A row another session holds (a workstation in the middle of its posting,
+    // or any program that keeps a transaction open) is waited for only this
+    // long; then the posting ends with the "gesperrt" message. 0 would mean
+    // waiting without bound, so the shortest wait is 1 ms.
+    Exec(QStringLiteral("SET lock_timeout = %1").arg(qMax(1, FSperrwartezeit)));
 }
 
 void PostgresConnection::Registriere() {

@@ -20,7 +20,8 @@ public:
     // Connects with the configuration; empty fields fall back to libpq's
     // environment (PGHOST, PGUSER, ...). Throws EDatenbankFehler with a German
     // text (never the password) when the server is unreachable, refuses the
-    // login or does not have the database.
+    // login or does not have the database. A lock is waited for no longer
+    // than the configuration's Sperrwartezeit.
     explicit PostgresConnection(const TZEV_DB_Config& config);
     ~PostgresConnection() override;
 
@@ -64,5 +65,6 @@ private:
     QString FBeschreibung;
     int FSitzung = 0;
     int FZaehler = 0;
+    int FSperrwartezeit;
     bool FSchliesst = false;
 };
