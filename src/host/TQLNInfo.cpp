@@ -67,8 +67,7 @@ int TQLNInfoDialogDienst::ZeigeMeldung(int art, const QString& text, const QStri
     const auto zurueck = qScopeGuard([&] {
         if (parent) parent->activateWindow();
     });
-    const QString titel = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Konfigurations-Center")
-                                                                        : QCoreApplication::applicationName();
+    const QString titel = Titel();
     // Buttons with German texts of our own: they do not depend on an installed translation.
     QMessageBox box(parent);
     box.setWindowTitle(titel);
@@ -104,6 +103,11 @@ int TQLNInfoDialogDienst::ZeigeMeldung(int art, const QString& text, const QStri
         return mrAbbruch;
     }
     return mrOk;
+}
+
+QString TQLNInfoDialogDienst::Titel() {
+    return QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Konfigurations-Center")
+                                                         : QCoreApplication::applicationName();
 }
 
 TQLNInfoDienst& TQLNInfo::Dienst() {

@@ -70,4 +70,6 @@ inline void QLNInfoProcessMessages(int ms) { TQLNInfo::QLNInfoProcessMessages(ms
 class TQLNInfoDialogDienst : public TQLNInfoDienst {
 public:
     int ZeigeMeldung(int art, const QString& text, const QString& kategorie, int nummer) override;
+    // The boxes' title: the application's name.
+    static QString Titel();
 };

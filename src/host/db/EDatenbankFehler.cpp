@@ -47,11 +47,10 @@ QString EDatenbankFehler::Satz(const TDBFehler& f) {
             return QStringLiteral("Die Änderung%1 verletzt eine Regel der Datenbank.").arg(InTabelle(f));
         case TDBFehlerArt::Gesperrt:
             return QStringLiteral("Die Datenbank ist gerade gesperrt, weil ein anderer Arbeitsplatz darin schreibt. "
-                                  "Bitte versuchen Sie es in einigen Sekunden erneut; die Änderung ist nicht "
-                                  "gespeichert.");
+                                  "Bitte versuchen Sie es in einigen Sekunden erneut.");
         case TDBFehlerArt::Konflikt:
             return QStringLiteral("Ein anderer Arbeitsplatz hat gleichzeitig dieselben Daten bearbeitet. Bitte "
-                                  "versuchen Sie es erneut; die Änderung ist nicht gespeichert.");
+                                  "versuchen Sie es erneut.");
         case TDBFehlerArt::Beschaedigt:
             return QStringLiteral("Die Datenbank%1 ist beschädigt. Bitte wenden Sie sich an den Systembetreuer; er "
                                   "kann sie aus einer Datensicherung wiederherstellen.")
@@ -63,11 +62,10 @@ QString EDatenbankFehler::Satz(const TDBFehler& f) {
                 .arg(f.Datenbank.isEmpty() ? QString() : QLatin1Char(' ') + f.Datenbank);
         case TDBFehlerArt::Schreibgeschuetzt:
             return QStringLiteral("Die Datenbank%1 ist schreibgeschützt: sie kann angesehen, aber nicht geändert "
-                                  "werden. Die Änderung ist nicht gespeichert.")
+                                  "werden.")
                 .arg(Datenbank(f));
         case TDBFehlerArt::Voll:
-            return QStringLiteral("Der Datenbank%1 fehlt Platz auf dem Datenträger oder Speicher; die Änderung ist "
-                                  "nicht gespeichert.")
+            return QStringLiteral("Der Datenbank%1 fehlt Platz auf dem Datenträger oder Speicher.")
                 .arg(Datenbank(f));
         case TDBFehlerArt::Zugriff:
             return QStringLiteral("Auf die Datenbank%1 kann nicht zugegriffen werden: die Datei kann nicht gelesen "
