@@ -32,6 +32,17 @@ int FreierPort() {
     return ntohs(adresse.sin_port);
 }
 
+// A server nobody listens on.
+TZEV_DB_Config UnerreichbarerServer() {
+    TZEV_DB_Config c;
+    c.Art = TZEV_DBArt::dbaPostgreSQL;
+    c.Host = QStringLiteral("127.0.0.1");
+    c.Port = FreierPort();
+    c.Datenbank = QStringLiteral("trivelta");
+    c.Benutzer = QStringLiteral("kasse");
+    return c;
+}
+
 TestMeldung Klick(TfrmDatenbankConfig& dlg) {
     const qsizetype vorher = TestMeldungen::Gezeigt().size();
     dlg.btnVerbindungTesten->click();
@@ -41,12 +52,7 @@ TestMeldung Klick(TfrmDatenbankConfig& dlg) {
 }  // namespace
 
 TEST(PostgresDialog, ConnectionTestShowsWhyTheServerCannotBeReached) {
-    TZEV_DB_Config c;
-    c.Art = TZEV_DBArt::dbaPostgreSQL;
-    c.Host = QStringLiteral("127.0.0.1");
-    c.Port = FreierPort();
-    c.Datenbank = QStringLiteral("trivelta");
-    c.Benutzer = QStringLiteral("kasse");
+    TZEV_DB_Config c = UnerreichbarerServer();
     c.Passwort = QStringLiteral("Kassen-Passwort-7");
     TfrmDatenbankConfig dlg;
     dlg.Anzeigen(c);
@@ -136,12 +142,7 @@ TEST(DatenbankDialog, OkTestsTheSettingAndKeepsTheOldOneUnlessTheUserInsists) {
 
 TEST(DatenbankDialog, OkOnAServerThatCannotBeReachedSaysWhy) {
     TfrmDatenbankConfig dlg;
-    TZEV_DB_Config c;
-    c.Art = TZEV_DBArt::dbaPostgreSQL;
-    c.Host = QStringLiteral("127.0.0.1");
-    c.Port = FreierPort();
-    c.Datenbank = QStringLiteral("trivelta");
-    c.Benutzer = QStringLiteral("kasse");
+    const TZEV_DB_Config c = UnerreichbarerServer();
     dlg.Anzeigen(c);
     TestMeldungen::Erwarte(QStringLiteral("Der Datenbankserver 127.0.0.1:%1 ist nicht erreichbar").arg(c.Port), mrJa);
     EXPECT_EQ(Ok(dlg), int(QDialog::Rejected));

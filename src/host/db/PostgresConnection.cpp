@@ -375,11 +375,12 @@ void PostgresConnection::Bereit(bool transaktionsende) {
     if (PQstatus(FConn) == CONNECTION_OK) return;
     // A lost session took its open transaction with it: that work is gone and
     // must not look stored, so only outside a transaction do we connect again.
-    if (TransactionDepth() > 0 || transaktionsende)
-        throw EDatenbankFehler(TDBFehlerArt::Verbindung,
-                               QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen (%1). Die laufende "
-                                              "Buchung ist nicht gespeichert.")
-                                   .arg(FBeschreibung));
+    if (TransactionDepth() > 0 || transaktionsende) {
+        TDBFehler f;
+        f.Art = TDBFehlerArt::Verbindung;
+        f.Datenbank = FBeschreibung;
+        throw EDatenbankFehler(f);
+    }
     PQreset(FConn);
     if (PQstatus(FConn) != CONNECTION_OK)
         throw EDatenbankFehler(TDBFehlerArt::Verbindung,
@@ -509,22 +510,6 @@ QList<TSpaltenInfo> PostgresConnection::Columns(const QString& table) {
     s.BindText(1, table.toLower());
     while (s.Step()) out.append({s.ColumnText(0).toLower(), s.ColumnText(1)});
     s.Reset();
-    return out;
-}
-
-QHash<QString, QSet<QString>> PostgresConnection::AlleSpalten() {
-    QHash<QString, QSet<QString>> out;
-    const std::unique_ptr<Statement> s = Prepare(QStringLiteral(
-        "SELECT table_name, column_name FROM information_schema.columns WHERE table_schema = current_schema()"));
-    while (s->Step()) out[s->ColumnText(0).toLower()].insert(s->ColumnText(1).toLower());
-    return out;
-}
-
-QSet<QString> PostgresConnection::Indices() {
-    QSet<QString> out;
-    const std::unique_ptr<Statement> s =
-        Prepare(QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"));
-    while (s->Step()) out.insert(s->ColumnText(0).toLower());
     return out;
 }
 

@@ -30,8 +30,6 @@ public:
     void Exec(const QString& sql) override;
     bool TableExists(const QString& table) override;
     QList<TSpaltenInfo> Columns(const QString& table) override;
-    QHash<QString, QSet<QString>> AlleSpalten() override;
-    QSet<QString> Indices() override;
     QString TypeText() const override { return QStringLiteral("TEXT COLLATE \"C\""); }
     QString TypeInteger() const override { return QStringLiteral("BIGINT"); }
     QString TypeDouble() const override { return QStringLiteral("DOUBLE PRECISION"); }
@@ -58,6 +56,15 @@ public:
     EDatenbankFehler Fehler(const pg_result* result, const QString& sql) const;
     // Frees a statement prepared on the server, when the session still holds it.
     void Freigeben(const QByteArray& name, int sitzung);
+
+protected:
+    QString AlleSpaltenSql() const override {
+        return QStringLiteral("SELECT table_name, column_name FROM information_schema.columns WHERE table_schema = "
+                              "current_schema()");
+    }
+    QString IndicesSql() const override {
+        return QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()");
+    }
 
 private:
     void Einrichten();

@@ -207,19 +207,4 @@ QList<TSpaltenInfo> SQLiteConnection::Columns(const QString& table) {
     return out;
 }
 
-QHash<QString, QSet<QString>> SQLiteConnection::AlleSpalten() {
-    QHash<QString, QSet<QString>> out;
-    const std::unique_ptr<Statement> s = Prepare(QStringLiteral(
-        "SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type = 'table'"));
-    while (s->Step()) out[s->ColumnText(0).toLower()].insert(s->ColumnText(1).toLower());
-    return out;
-}
-
-QSet<QString> SQLiteConnection::Indices() {
-    QSet<QString> out;
-    const std::unique_ptr<Statement> s = Prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
-    while (s->Step()) out.insert(s->ColumnText(0).toLower());
-    return out;
-}
-
 QString SQLiteConnection::Describe() const { return QStringLiteral("SQLite %1").arg(FDatei); }

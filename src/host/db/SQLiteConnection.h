@@ -25,8 +25,6 @@ public:
     void Exec(const QString& sql) override;
     bool TableExists(const QString& table) override;
     QList<TSpaltenInfo> Columns(const QString& table) override;
-    QHash<QString, QSet<QString>> AlleSpalten() override;
-    QSet<QString> Indices() override;
     QString TypeText() const override { return QStringLiteral("TEXT"); }
     QString TypeInteger() const override { return QStringLiteral("INTEGER"); }
     QString TypeDouble() const override { return QStringLiteral("REAL"); }
@@ -44,6 +42,11 @@ protected:
     // A posting takes the write lock at once: taken later, a reader that wants
     // to write would fail at once instead of waiting for the busy timeout.
     QString BeginSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    QString AlleSpaltenSql() const override {
+        return QStringLiteral(
+            "SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type = 'table'");
+    }
+    QString IndicesSql() const override { return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"); }
 
 private:
     sqlite3* FDb = nullptr;

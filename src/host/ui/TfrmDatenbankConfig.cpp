@@ -157,13 +157,15 @@ QString TfrmDatenbankConfig::Pruefe() const {
     return {};
 }
 
+bool TfrmDatenbankConfig::Vollstaendig() const {
+    const QString fehler = Pruefe();
+    if (!fehler.isEmpty()) TQLNInfo::ShowMeldung(mkHinweis, {fehler}, QStringLiteral("STANDARD"), 994);
+    return fehler.isEmpty();
+}
+
 void TfrmDatenbankConfig::btnOKClick() {
     try {
-        const QString fehler = Pruefe();
-        if (!fehler.isEmpty()) {
-            TQLNInfo::ShowMeldung(mkHinweis, {fehler}, QStringLiteral("STANDARD"), 994);
-            return;
-        }
+        if (!Vollstaendig()) return;
         bool ok = false;
         const QString grund = Testen(ok);
         if (ok) {
@@ -211,11 +213,7 @@ QString TfrmDatenbankConfig::Testen(bool& ok) {
 
 void TfrmDatenbankConfig::btnVerbindungTestenClick() {
     try {
-        const QString fehler = Pruefe();
-        if (!fehler.isEmpty()) {
-            TQLNInfo::ShowMeldung(mkHinweis, {fehler}, QStringLiteral("STANDARD"), 994);
-            return;
-        }
+        if (!Vollstaendig()) return;
         bool ok = false;
         const QString text = Testen(ok);
         TQLNInfo::ShowMeldung(mkHinweis, {text}, QStringLiteral("STANDARD"), 994);

@@ -42,6 +42,8 @@ private:
     void btnOKClick();
     void btnVerbindungTestenClick();
     void ZeigeSeite(int seite);
+    // Tells the user what is missing; true when the input is complete.
+    bool Vollstaendig() const;
     // The test's result text; ok tells whether the connection worked.
     QString Testen(bool& ok);
     QStackedWidget* FSeiten;
