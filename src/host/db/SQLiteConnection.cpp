@@ -58,8 +58,7 @@ TDBFehler Klassifiziere(int rc, const QString& meldung, const QString& datei, co
         case SQLITE_PERM:
         case SQLITE_AUTH: f.Art = TDBFehlerArt::Zugriff; break;
         case SQLITE_TOOBIG:
-        case SQLITE_MISMATCH:
-        case SQLITE_RANGE: f.Art = TDBFehlerArt::Wert; break;
+        case SQLITE_MISMATCH: f.Art = TDBFehlerArt::Wert; break;
         default: f.Art = TDBFehlerArt::Sonstig;
     }
     return f;
