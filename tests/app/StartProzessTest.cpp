@@ -120,27 +120,34 @@ int Rechner(const QString& datei) {
 }
 
 // Another program holds the write lock of a new file in the rollback journal,
-// as a first start of an older version would, for ms.
+// as a first start of an older version would: for ms, or (0) while the object lives.
 class FremdeSperre {
 public:
     FremdeSperre(const QString& datei, int ms) {
         std::promise<void> bereit;
         auto gesperrt = bereit.get_future();
-        FThread = std::thread([datei, ms, &bereit] {
+        FThread = std::thread([datei, ms, &bereit, ende = FEnde.get_future()] {
             sqlite3* db = nullptr;
             sqlite3_open(datei.toUtf8().constData(), &db);
             sqlite3_exec(db, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; CREATE TABLE fremd (a)", nullptr, nullptr,
                          nullptr);
             bereit.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            if (ms > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            else
+                ende.wait();
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(db);
         });
         gesperrt.wait();
     }
-    ~FremdeSperre() { FThread.join(); }
+    ~FremdeSperre() {
+        FEnde.set_value();
+        FThread.join();
+    }
 
 private:
+    std::promise<void> FEnde;
     std::thread FThread;
 };
 
@@ -197,10 +204,10 @@ TEST(StartProzess, AFirstStartWaitsForAnotherProgramsLockAndGivesUpWithTheLockSe
         EXPECT_EQ(p.Beende(), 128 + SIGTERM);
         EXPECT_EQ(p.Log(), QString());
     }
-    // held for longer: the start ends with the lock's sentence, not with a hint to -E
+    // held until the start gave up: it ends with the lock's sentence, not with a hint to -E
     Programm p(Ordner("lang"));
     p.DbIni("Datei=" + p.DemoDatei().toUtf8() + "\nSperrwartezeit=200\n");
-    const FremdeSperre sperre(p.DemoDatei(), 4000);
+    const FremdeSperre sperre(p.DemoDatei(), 0);
     p.Starte();
     EXPECT_EQ(p.Beende(), 1);
     const QString log = p.Log();
