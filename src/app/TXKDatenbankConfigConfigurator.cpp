@@ -17,6 +17,14 @@ void TXKDatenbankConfigConfigurator::ExecuteDo() {
     TfrmDatenbankConfig dlg(nullptr);
     TZEV_DB_Config config;
     config.Load(true, QString());
+    if (!config.UnbekannteArt.isEmpty()) {
+        const std::unique_ptr<QSettings> ini = GetWWSDBIni();
+        TQLNInfo::ShowMeldung(mkHinweis,
+                              {QStringLiteral("In der Datei %1 steht die Datenbankart \"%2\", die dieses Programm nicht "
+                                              "unterstützt. Bitte wählen Sie SQLite oder PostgreSQL.")
+                                   .arg(ini->fileName(), config.UnbekannteArt)},
+                              QStringLiteral("STANDARD"), 994);
+    }
     if (!dlg.Execute(config)) return;
     try {
         config.WriteInDBIni();

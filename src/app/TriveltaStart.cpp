@@ -1,5 +1,6 @@
 #include "TriveltaStart.h"
 
+#include "TSignalEnde.h"
 #include "TXKConfListe.h"
 #include "TXKDatenbankConfigConfigurator.h"
 #include "TXKKommandozeile.h"
@@ -9,6 +10,7 @@
 #include "host/TQLNDBSitzungsQuelle.h"
 #include "host/TQLNInfo.h"
 #include "host/TQLNProgramm.h"
+#include "host/db/EDatenbankFehler.h"
 #include "host/db/TQLNDatenbank.h"
 #include "host/resources/TDemoDatenbank.h"
 #include "params/TXKParmConfigurator.h"
@@ -51,6 +53,11 @@
 #include "tables/TZEV_XKGrnd_Configurator.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <functional>
 
 void InitialisiereUnits() {
     InitUnit_XKACfgDienst();  // ACfg types bound to configurators start them through it
@@ -104,31 +111,84 @@ void InitialisiereUnits() {
     TXKConfListe::SetParmConfiguratorClass(&XKClass<TXKParmConfigurator>());
 }
 
+namespace {
+// A start waits for another workstation's lock (a posting, another first
+// start creating the demo installation) this many lock waits at most, trying
+// again every CStartPause ms: a statement itself gives up after one lock wait,
+// and some locks (the journal switch of a new file) fail at once.
+constexpr int CStartWartezeiten = 6;
+constexpr int CStartPause = 100;
+
+bool IstVoruebergehend(const EDatenbankFehler& e, bool beimFuellen) {
+    return e.Art() == TDBFehlerArt::Gesperrt || e.Art() == TDBFehlerArt::Konflikt ||
+           (beimFuellen && e.Art() == TDBFehlerArt::Doppelt);  // another start filled it meanwhile
+}
+
+// Runs a start step until it gets past the locks of other workstations, for a
+// bounded time; then the lock's own message stands.
+void MitWiederholung(const TZEV_DB_Config& config, bool beimFuellen, const std::function<void()>& schritt) {
+    const QDeadlineTimer frist(qMax(CStartWartezeiten * qint64(config.Sperrwartezeit), qint64(2000)));
+    for (;;) {
+        try {
+            schritt();
+            return;
+        } catch (const EDatenbankFehler& e) {
+            if (!IstVoruebergehend(e, beimFuellen) || frist.hasExpired()) throw;
+        }
+        QThread::msleep(CStartPause);
+    }
+}
+
+// The hint to -E helps where the setting is at fault, not where the database
+// is busy or damaged.
+[[noreturn]] void MitHinweis(const EDatenbankFehler& e) {
+    switch (e.Art()) {
+        case TDBFehlerArt::Einstellung:
+        case TDBFehlerArt::Verbindung:
+        case TDBFehlerArt::KeineDatenbank:
+        case TDBFehlerArt::Zugriff:
+            throw EDatenbankFehler(e.Art(),
+                                   e.Message() + QStringLiteral("\n\nStarten Sie das Programm mit dem Schalter -E, um "
+                                                                "die Datenbank einzustellen."),
+                                   e.Technisch());
+        default: throw;
+    }
+}
+}  // namespace
+
 void OeffneProduktdatenbank() {
     TZEV_DB_Config config;
-    const bool mitIni = config.Load(false, QString());
+    if (!config.Load(false, QString())) config = TDemoDatenbank::Konfiguration();
     try {
-        if (mitIni) {
-            TQLNDatenbank::Oeffne(config);
-            // A new, empty installation (a fresh server database) may start from the demo data.
-            if (TDemoDatenbank::Leer() &&
+        if (config.IstDemoInstallation()) {
+            // The embedded demo installation: made on the first start, also its folder.
+            if (!QDir().mkpath(QFileInfo(config.Datei).absolutePath()))
+                throw EDatenbankFehler(TDBFehlerArt::Zugriff,
+                                       QStringLiteral("Das Verzeichnis %1 für die Demo-Installation kann nicht angelegt "
+                                                      "werden.")
+                                           .arg(QFileInfo(config.Datei).absolutePath()));
+            MitWiederholung(config, false, [&] { TQLNDatenbank::Oeffne(config, TSQLiteOeffnen::Anlegen); });
+            MitWiederholung(config, true, [] { TDemoDatenbank::Fuelle(); });
+        } else {
+            // Any other SQLite file must exist: the dialog's test showed whether it does.
+            MitWiederholung(config, false, [&] { TQLNDatenbank::Oeffne(config, TSQLiteOeffnen::Vorhanden); });
+            // A new, empty server database may start from the demo data.
+            if (config.Art == TZEV_DBArt::dbaPostgreSQL && TDemoDatenbank::Leer() &&
                 TQLNInfo::QLNJaNeinBox(QStringLiteral("Die Datenbank (%1) enthält noch keine Rechner.\n\nSoll die "
                                                       "Demo-Installation darin angelegt werden?")
                                            .arg(config.Beschreibung())))
-                TDemoDatenbank::Fuelle();
-        } else {
-            // No database ini: the embedded demo installation.
-            TQLNDatenbank::Oeffne(TDemoDatenbank::Konfiguration());
-            TDemoDatenbank::Fuelle();
+                MitWiederholung(config, true, [] { TDemoDatenbank::Fuelle(); });
         }
-    } catch (const Exception& e) {
-        throw Exception(e.Message() + QStringLiteral("\n\nStarten Sie das Programm mit dem Schalter -E, um die "
-                                                     "Datenbank einzustellen."));
+    } catch (const EDatenbankFehler& e) {
+        MitHinweis(e);
     }
     TQLNProgramm::InstallSitzungsQuelle(std::make_unique<TQLNDBSitzungsQuelle>());
 }
 
 int TriveltaMain(QApplication& app, const QStringList& args) {
+    // Also the title of the message boxes of the switch E.
+    QApplication::setApplicationDisplayName(QString());
+    QCoreApplication::setApplicationName(QStringLiteral("Konfigurations-Center"));
     InitialisiereUnits();
     if (TXKKommandozeile::HatSchalter(args, QLatin1Char('E'))) {
         // Database-configuration mode: no session, no message loop.
@@ -139,19 +199,20 @@ int TriveltaMain(QApplication& app, const QStringList& args) {
         }
         return 0;
     }
+    const TSignalEnde signalEnde;
     std::unique_ptr<TZEV_HiddenMainForm_Trivelta> hauptform;
     try {
         OeffneProduktdatenbank();
         TQLNProgramm::Init(QStringLiteral("TRIVELTA"), TEnumProzessTypen::ptKonfiguration,
                            TPVR_InstanceCount::icBeliebig, 0, true);
-        QApplication::setApplicationDisplayName(QString());
-        QCoreApplication::setApplicationName(QStringLiteral("Konfigurations-Center"));
         hauptform = std::make_unique<TZEV_HiddenMainForm_Trivelta>(args);
         hauptform->Start();
     } catch (const std::exception& e) {
         TQLNProgramm::ShowException(e, false);
     }
-    const int rc = hauptform ? app.exec() : 0;
+    // A failed start ends with 1 once its message is closed: a caller must not take it for a run.
+    int rc = hauptform ? app.exec() : 1;
+    if (hauptform && signalEnde.Signal() != 0) rc = 128 + signalEnde.Signal();
     TQLNProgramm::Beenden();
     TQLNDatenbank::Schliesse();
     return rc;

@@ -18,10 +18,12 @@ TQLNSitzungsDaten TQLNDBSitzungsQuelle::Lade() {
     rechner.Rnr.SetKeyWert(d.RId);
     if (!rechner.Get_eq()) {
         if (FRnr > 0)
-            throw Exception(QStringLiteral("Der Rechner %1 ist in der Datenbank nicht eingetragen.").arg(d.RId));
-        throw Exception(QStringLiteral("Der Rechner mit der Nummer %1 ist in der Datenbank nicht eingetragen. Bitte "
-                                       "tragen Sie die eigene Rechnernummer (RNR) im Abschnitt SYSTEM der Programm-Ini ein.")
-                            .arg(d.RId));
+            throw Exception::BenutzerFehler(
+                QStringLiteral("Der Rechner %1 ist in der Datenbank nicht eingetragen.").arg(d.RId));
+        throw Exception::BenutzerFehler(
+            QStringLiteral("Der Rechner mit der Nummer %1 ist in der Datenbank nicht eingetragen. Bitte tragen Sie die "
+                           "eigene Rechnernummer (RNR) im Abschnitt SYSTEM der Programm-Ini ein.")
+                .arg(d.RId));
     }
     d.RName = rechner.Name.GetWert();
     // a type outside 0..7 is no known type: nothing is active for it

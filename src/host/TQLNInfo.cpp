@@ -54,6 +54,14 @@ QString TextOf(const std::exception& e) {
     if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
     return QString::fromUtf8(e.what());
 }
+
+// The log keeps where it happened and the raw cause the user does not see.
+void Protokolliere(const QString& context, const std::exception& e) {
+    QString zeile = context + QStringLiteral(": ") + TextOf(e);
+    const auto* ex = dynamic_cast<const Exception*>(&e);
+    if (ex && !ex->Technisch().isEmpty()) zeile += QStringLiteral(" [") + ex->Technisch() + QLatin1Char(']');
+    LogZeile(zeile);
+}
 }  // namespace
 
 void TQLNInfoDienst::ProcessMessages(int ms) {
@@ -67,8 +75,7 @@ int TQLNInfoDialogDienst::ZeigeMeldung(int art, const QString& text, const QStri
     const auto zurueck = qScopeGuard([&] {
         if (parent) parent->activateWindow();
     });
-    const QString titel = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Konfigurations-Center")
-                                                                        : QCoreApplication::applicationName();
+    const QString titel = Titel();
     // Buttons with German texts of our own: they do not depend on an installed translation.
     QMessageBox box(parent);
     box.setWindowTitle(titel);
@@ -106,6 +113,11 @@ int TQLNInfoDialogDienst::ZeigeMeldung(int art, const QString& text, const QStri
     return mrOk;
 }
 
+QString TQLNInfoDialogDienst::Titel() {
+    return QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Konfigurations-Center")
+                                                         : QCoreApplication::applicationName();
+}
+
 TQLNInfoDienst& TQLNInfo::Dienst() {
     auto& d = InstalledDienst();
     if (!d) d = std::make_unique<TQLNInfoDialogDienst>();
@@ -132,17 +144,30 @@ bool TQLNInfo::QLNJaNeinBox(const QString& text) { return Dienst().ZeigeMeldung(
 void TQLNInfo::QLNFehlerBox(const QString& text) { Dienst().ZeigeMeldung(mkFehler, text, {}, 0); }
 
 void TQLNInfo::RegisterException(const QString& context, const std::exception& e, bool show) {
+    const auto* ex = dynamic_cast<const Exception*>(&e);
+    if (show && ex && ex->IstBenutzerFehler()) {
+        ZeigeException(context, e);
+        return;
+    }
     try {
-        const QString text = TextOf(e);
-        LogZeile(context + QStringLiteral(": ") + text);
+        Protokolliere(context, e);
         if (show)
             Dienst().ZeigeMeldung(mkFehler, TQLNMeldungsKatalog::Standard().Formatiere(QStringLiteral("HOST"), 3,
-                                                                                       {context, text}),
+                                                                                       {context, TextOf(e)}),
                                   QStringLiteral("HOST"), 3);
         else
             ++tStilleFehler;
     } catch (...) {
         // Reporting must never fail the caller.
+    }
+}
+
+void TQLNInfo::ZeigeException(const QString& context, const std::exception& e) {
+    try {
+        Protokolliere(context, e);
+        Dienst().ZeigeMeldung(mkFehler, TQLNMeldungsKatalog::Standard().Formatiere(QStringLiteral("HOST"), 5, {TextOf(e)}),
+                              QStringLiteral("HOST"), 5);
+    } catch (...) {
     }
 }
 

@@ -39,8 +39,13 @@ public:
     static void QLNFehlerBox(const QString& text);
 
     // Logs the exception under the context text ("Class.Operation") and, with
-    // show, tells the user. Never throws.
+    // show, tells the user: "Fehler in <context>: <text>", or for a sentence
+    // meant for the user (Exception::IstBenutzerFehler) that sentence alone.
+    // Never throws.
     static void RegisterException(const QString& context, const std::exception& e, bool show);
+    // Logs like RegisterException and shows the exception's text alone, for a
+    // failure whose text is the whole story to the user (a failed start).
+    static void ZeigeException(const QString& context, const std::exception& e);
     // Raises an Exception carrying the catalogue message.
     [[noreturn]] static void FehlerRaise(const QString& context, const QString& kategorie, int nummer,
                                          const QStringList& args = {});
@@ -65,4 +70,6 @@ inline void QLNInfoProcessMessages(int ms) { TQLNInfo::QLNInfoProcessMessages(ms
 class TQLNInfoDialogDienst : public TQLNInfoDienst {
 public:
     int ZeigeMeldung(int art, const QString& text, const QString& kategorie, int nummer) override;
+    // The boxes' title: the application's name.
+    static QString Titel();
 };

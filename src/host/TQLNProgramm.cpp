@@ -116,7 +116,8 @@ bool TQLNProgramm::UserRechtePruefen(const QList<TZEV_WPF_Recht>& rechte, bool m
 }
 
 void TQLNProgramm::ShowException(const std::exception& e, bool) {
-    TQLNInfo::RegisterException(QStringLiteral("TQLNProgramm.ShowException"), e, true);
+    // The user reads what failed; where it failed is for the log.
+    TQLNInfo::ZeigeException(QStringLiteral("TQLNProgramm.ShowException"), e);
 }
 
 bool TQLNProgramm::WorkStartTry(const QObject* fenster, const QString& kontext, int modus) {

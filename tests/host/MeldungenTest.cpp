@@ -1,5 +1,6 @@
 #include "host/Exception.h"
 #include "host/TQLNInfo.h"
+#include "host/TQLNProgramm.h"
 #include "host/TQLNMeldungsKatalog.h"
 #include "testkit/TestMeldungen.h"
 
@@ -67,4 +68,26 @@ TEST(TQLNInfo, RegisterExceptionLogsAndShowsOnlyWithTheFlag) {
     EXPECT_TRUE(inhalt.contains("TKlasse.Stille: leise"));
     EXPECT_TRUE(inhalt.contains("TKlasse.Laut: laut"));
     EXPECT_TRUE(inhalt.contains("TKlasse.Destroy"));
+}
+
+TEST(TQLNInfo, ASentenceForTheUserIsShownAloneAndTheLogKeepsWhereAndWhy) {
+    const Exception satz = Exception::BenutzerFehler("Die Datenbank ist gerade gesperrt.", "database is locked");
+    TestMeldungen::Erwarte("gesperrt");
+    TQLNInfo::RegisterException("TKlasse.Buchen", satz, true);
+    // a failed start: whatever the text, the user reads it without the display routine's name
+    TestMeldungen::Erwarte("Rechner 5");
+    TQLNProgramm::ShowException(Exception("Der Rechner 5 fehlt."), false);
+    ASSERT_EQ(TestMeldungen::Gezeigt().size(), 2);
+    EXPECT_EQ(TestMeldungen::Gezeigt()[0].Text, QStringLiteral("Die Datenbank ist gerade gesperrt."));
+    EXPECT_EQ(TestMeldungen::Gezeigt()[1].Text, QStringLiteral("Der Rechner 5 fehlt."));
+    // shown only with the flag, like every other failure
+    TQLNInfo::RegisterException("TKlasse.Destroy", satz, false);
+    EXPECT_EQ(TestMeldungen::Gezeigt().size(), 2);
+
+    QFile log(TQLNInfo::LogFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString inhalt = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(inhalt.contains("TKlasse.Buchen: Die Datenbank ist gerade gesperrt. [database is locked]"));
+    EXPECT_TRUE(inhalt.contains("TQLNProgramm.ShowException: Der Rechner 5 fehlt."));
+    EXPECT_TRUE(inhalt.contains("TKlasse.Destroy: Die Datenbank"));
 }

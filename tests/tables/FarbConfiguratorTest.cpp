@@ -113,7 +113,8 @@ TEST_F(Farben, APostingThatFailsHalfWayLeavesTheDatabaseUnchanged) {
     TXKConfiguratorPtr halb = XKClass<HalbeBuchung>().Create();
     halb->Init();
     auto& h = static_cast<HalbeBuchung&>(*halb);
-    TestMeldungen::Erwarte("TfrmAllgTab.Buchen");  // reported, no success
+    // reported as a sentence naming table and key, no success
+    TestMeldungen::Erwarte("In der Tabelle farb gibt es bereits einen Datensatz mit diesem Schlüssel (nummer).");
     EXPECT_FALSE(TAllgTabProtokoll::Ausfuehren(h, wrdonInsert, {}, {"2", "Grün"}));
     halb->Done();
     EXPECT_EQ(Zeilen(), (QList<QStringList>{{"1", "Rot"}}));

@@ -12,6 +12,20 @@ Statement& Connection::Cached(const QString& sql) {
     return s;
 }
 
+QHash<QString, QSet<QString>> Connection::AlleSpalten() {
+    QHash<QString, QSet<QString>> out;
+    const std::unique_ptr<Statement> s = Prepare(AlleSpaltenSql());
+    while (s->Step()) out[s->ColumnText(0).toLower()].insert(s->ColumnText(1).toLower());
+    return out;
+}
+
+QSet<QString> Connection::Indices() {
+    QSet<QString> out;
+    const std::unique_ptr<Statement> s = Prepare(IndicesSql());
+    while (s->Step()) out.insert(s->ColumnText(0).toLower());
+    return out;
+}
+
 void Connection::Begin() {
     if (FTiefe == 0)
         Exec(BeginSql());

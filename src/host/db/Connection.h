@@ -5,6 +5,7 @@
 #include "Statement.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -35,6 +36,10 @@ public:
 
     virtual bool TableExists(const QString& table) = 0;
     virtual QList<TSpaltenInfo> Columns(const QString& table) = 0;
+    // Every table with its column names, and every index name, all in lower
+    // case: whether the schema is current is then known after two reads.
+    QHash<QString, QSet<QString>> AlleSpalten();
+    QSet<QString> Indices();
     // The column type names of this backend for the field kinds.
     virtual QString TypeText() const = 0;     // text ordered by code point
     virtual QString TypeInteger() const = 0;
@@ -47,6 +52,10 @@ protected:
     void ClearCache() { FCache.clear(); }
     // The statement that opens the outermost transaction.
     virtual QString BeginSql() const { return QStringLiteral("BEGIN"); }
+    // Rows of table and column name of every table of the database.
+    virtual QString AlleSpaltenSql() const = 0;
+    // Rows of the name of every index.
+    virtual QString IndicesSql() const = 0;
 
 private:
     QHash<QString, std::shared_ptr<Statement>> FCache;

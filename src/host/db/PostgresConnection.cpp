@@ -1,5 +1,6 @@
 #include "PostgresConnection.h"
 
+#include "EDatenbankFehler.h"
 #include "TQLNDatenbank.h"
 #include "host/Exception.h"
 
@@ -212,9 +213,9 @@ private:
         // The server infers each parameter's type from where it stands.
         PGresult* r = PQprepare(FConn.Handle(), FName.constData(), FText.constData(), FAnzahl, nullptr);
         if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-            const QString text = FConn.FehlerText(r, FSql);
+            const EDatenbankFehler e = FConn.Fehler(r, FSql);
             PQclear(r);
-            throw Exception(text);
+            throw e;
         }
         PQclear(r);
         FSitzung = FConn.Sitzung();
@@ -233,9 +234,9 @@ private:
                                      FBinaer.data(), 0);
         const ExecStatusType st = PQresultStatus(r);
         if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-            const QString text = FConn.FehlerText(r, FSql);
+            const EDatenbankFehler e = FConn.Fehler(r, FSql);
             PQclear(r);
-            throw Exception(text);
+            throw e;
         }
         FRes = r;
         FZeile = -1;
@@ -273,7 +274,7 @@ private:
 };
 }  // namespace
 
-PostgresConnection::PostgresConnection(const TZEV_DB_Config& config) {
+PostgresConnection::PostgresConnection(const TZEV_DB_Config& config) : FSperrwartezeit(config.Sperrwartezeit) {
     TVersuch v = Verbinde(config, config.Datenbank);
     if (v.Stufe != TStufe::Fertig) {
         const QString server = ServerName(v.Conn, config);
@@ -319,7 +320,7 @@ PostgresConnection::PostgresConnection(const TZEV_DB_Config& config) {
                        .arg(db, server);
         }
         if (!detail.isEmpty()) text += QStringLiteral("\n(Meldung des Servers: %1)").arg(detail);
-        throw Exception(text);
+        throw EDatenbankFehler(TDBFehlerArt::Verbindung, text);
     }
     FConn = v.Conn;
     FBeschreibung = QStringLiteral("PostgreSQL: %1@%2/%3")
@@ -328,11 +329,12 @@ PostgresConnection::PostgresConnection(const TZEV_DB_Config& config) {
         const int version = PQserverVersion(FConn);
         PQfinish(FConn);
         FConn = nullptr;
-        throw Exception(QStringLiteral("Der Datenbankserver %1 hat die Version %2.%3; dieses Programm braucht "
-                                       "mindestens PostgreSQL 10.")
-                            .arg(ServerName(nullptr, config))
-                            .arg(version / 10000)
-                            .arg(version / 100 % 100));
+        throw EDatenbankFehler(TDBFehlerArt::Verbindung,
+                               QStringLiteral("Der Datenbankserver %1 hat die Version %2.%3; dieses Programm braucht "
+                                              "mindestens PostgreSQL 10.")
+                                   .arg(ServerName(nullptr, config))
+                                   .arg(version / 10000)
+                                   .arg(version / 100 % 100));
     }
     try {
         Einrichten();
@@ -354,6 +356,11 @@ void PostgresConnection::Einrichten() {
     PQsetNoticeProcessor(FConn, [](void*, const char*) {}, nullptr);
     // Doubles in their exact text (servers before 12 round them otherwise).
     Exec(QStringLiteral("SET extra_float_digits = 3"));
+    // A row another session holds (a workstation in the middle of its posting,
+    // or any program that keeps a transaction open) is waited for only this
+    // long; then the posting ends with the "gesperrt" message. 0 would mean
+    // waiting without bound, so the shortest wait is 1 ms.
+    Exec(QStringLiteral("SET lock_timeout = %1").arg(qMax(1, FSperrwartezeit)));
 }
 
 void PostgresConnection::Registriere() {
@@ -368,45 +375,89 @@ void PostgresConnection::Bereit(bool transaktionsende) {
     if (PQstatus(FConn) == CONNECTION_OK) return;
     // A lost session took its open transaction with it: that work is gone and
     // must not look stored, so only outside a transaction do we connect again.
-    if (TransactionDepth() > 0 || transaktionsende)
-        throw Exception(QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen (%1). Die laufende Buchung "
-                                       "ist nicht gespeichert.")
-                            .arg(FBeschreibung));
+    if (TransactionDepth() > 0 || transaktionsende) {
+        TDBFehler f;
+        f.Art = TDBFehlerArt::Verbindung;
+        f.Datenbank = FBeschreibung;
+        throw EDatenbankFehler(f);
+    }
     PQreset(FConn);
     if (PQstatus(FConn) != CONNECTION_OK)
-        throw Exception(QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen und kann nicht wieder "
-                                       "hergestellt werden (%1).")
-                            .arg(FBeschreibung));
+        throw EDatenbankFehler(TDBFehlerArt::Verbindung,
+                               QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen und kann nicht "
+                                              "wieder hergestellt werden (%1).")
+                                   .arg(FBeschreibung),
+                               EineZeile(PQerrorMessage(FConn)));
     ++FSitzung;
     Einrichten();
 }
 
-QString PostgresConnection::FehlerText(const pg_result* r, const QString& sql) const {
+namespace {
+// "Key (land, kurzbez)=(D, X) already exists." names the key columns, in every
+// server language: the first parenthesis before "=(".
+QStringList SchluesselSpalten(const QString& detail) {
+    const qsizetype auf = detail.indexOf(QLatin1Char('('));
+    const qsizetype zu = detail.indexOf(QLatin1String(")=("), auf);
+    if (auf < 0 || zu < 0) return {};
+    QStringList spalten;
+    for (const QString& s : detail.mid(auf + 1, zu - auf - 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        spalten << s.trimmed();
+    return spalten;
+}
+
+QString Feld(const pg_result* r, int feld) { return r ? EineZeile(PQresultErrorField(r, feld)) : QString(); }
+}  // namespace
+
+EDatenbankFehler PostgresConnection::Fehler(const pg_result* r, const QString& sql) const {
     const QByteArray state = r ? QByteArray(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QByteArray();
-    QString meldung = r ? EineZeile(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)) : QString();
-    if (meldung.isEmpty()) meldung = EineZeile(PQerrorMessage(FConn));
-    if (PQstatus(FConn) != CONNECTION_OK || state.startsWith("08") || state.startsWith("57P"))
-        return QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen (%1). Die laufende Buchung ist nicht "
-                              "gespeichert. (%2)")
-            .arg(FBeschreibung, meldung);
-    if (state.startsWith("23"))
-        return QStringLiteral("Der Datensatz existiert bereits oder verletzt eine Regel der Datenbank (%1).").arg(meldung);
-    if (state == "40001" || state == "40P01")
-        return QStringLiteral("Ein anderer Arbeitsplatz hat gleichzeitig dieselben Daten bearbeitet. Bitte versuchen "
-                              "Sie es erneut (%1).")
-            .arg(meldung);
-    if (state == "55P03" || state == "57014")
-        return QStringLiteral("Die Datenbank ist gerade gesperrt. Bitte versuchen Sie es erneut (%1).").arg(meldung);
-    if (state == "25P02")
-        return QStringLiteral("Nach einem Fehler in dieser Buchung nimmt die Datenbank keine weiteren Befehle an; die "
-                              "Buchung wird nicht gespeichert.");
-    if (state == "42501")
-        return QStringLiteral("Der Datenbankbenutzer hat dafür keine Berechtigung (%1).").arg(meldung);
-    if (state.startsWith("22"))
-        return QStringLiteral("Ein Wert passt nicht in das Feld der Datenbank (%1).").arg(meldung);
-    if (state.startsWith("53"))
-        return QStringLiteral("Dem Datenbankserver fehlen Ressourcen (%1).").arg(meldung);
-    return QStringLiteral("Datenbankfehler (%1): %2").arg(sql, meldung);
+    TDBFehler f;
+    f.Roh = Feld(r, PG_DIAG_MESSAGE_PRIMARY);
+    if (f.Roh.isEmpty()) f.Roh = EineZeile(PQerrorMessage(FConn));
+    if (!state.isEmpty()) f.Roh = QString::fromLatin1(state) + QStringLiteral(": ") + f.Roh;
+    const QString detail = Feld(r, PG_DIAG_MESSAGE_DETAIL);
+    if (!detail.isEmpty()) f.Roh += QStringLiteral(" (") + detail + QLatin1Char(')');
+    f.Sql = sql;
+    f.Datenbank = FBeschreibung;
+    f.Tabelle = Feld(r, PG_DIAG_TABLE_NAME);
+    const QString spalte = Feld(r, PG_DIAG_COLUMN_NAME);
+    if (!spalte.isEmpty()) f.Spalten << spalte;
+    if (PQstatus(FConn) != CONNECTION_OK || state.startsWith("08") || state.startsWith("57P")) {
+        f.Art = TDBFehlerArt::Verbindung;
+    } else if (state == "23505") {
+        f.Art = TDBFehlerArt::Doppelt;
+        f.Spalten = SchluesselSpalten(detail);
+    } else if (state == "23503") {
+        f.Art = TDBFehlerArt::Verweis;
+    } else if (state == "23502") {
+        f.Art = TDBFehlerArt::Pflichtwert;
+    } else if (state.startsWith("23")) {
+        f.Art = TDBFehlerArt::Regel;
+    } else if (state == "P0001") {
+        // RAISE EXCEPTION in a trigger: the text its author wrote for the user
+        f.Art = TDBFehlerArt::Regel;
+        f.Text = Feld(r, PG_DIAG_MESSAGE_PRIMARY);
+    } else if (state == "40001" || state == "40P01") {
+        f.Art = TDBFehlerArt::Konflikt;
+    } else if (state == "55P03" || state == "57014") {
+        // lock_timeout, or statement_timeout while waiting
+        f.Art = TDBFehlerArt::Gesperrt;
+    } else if (state == "25006") {
+        f.Art = TDBFehlerArt::Schreibgeschuetzt;
+    } else if (state == "42501") {
+        f.Art = TDBFehlerArt::Berechtigung;
+    } else if (state.startsWith("22")) {
+        f.Art = TDBFehlerArt::Wert;
+    } else if (state.startsWith("53")) {
+        f.Art = TDBFehlerArt::Voll;
+    } else if (state.startsWith("XX")) {
+        f.Art = TDBFehlerArt::Beschaedigt;
+    } else if (state == "25P02") {
+        return EDatenbankFehler(TDBFehlerArt::Sonstig,
+                                QStringLiteral("Nach einem Fehler in dieser Buchung nimmt die Datenbank keine weiteren "
+                                               "Befehle an; die Buchung wird nicht gespeichert."),
+                                f.Roh + QStringLiteral(" [SQL: ") + sql + QLatin1Char(']'));
+    }
+    return EDatenbankFehler(f);
 }
 
 void PostgresConnection::Freigeben(const QByteArray& name, int sitzung) {
@@ -429,9 +480,9 @@ void PostgresConnection::Exec(const QString& sql) {
     PGresult* r = PQexec(FConn, sql.toUtf8().constData());
     const ExecStatusType st = PQresultStatus(r);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-        const QString text = FehlerText(r, sql);
+        const EDatenbankFehler e = Fehler(r, sql);
         PQclear(r);
-        throw Exception(text);
+        throw e;
     }
     // The server answers COMMIT of a failed transaction with a rollback and no
     // error; that must not pass for a stored posting.

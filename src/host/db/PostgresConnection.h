@@ -9,6 +9,7 @@
 // refuses instead of storing the rest.
 
 #include "Connection.h"
+#include "EDatenbankFehler.h"
 #include "TZEV_DB_Config.h"
 
 struct pg_conn;
@@ -17,9 +18,10 @@ struct pg_result;
 class PostgresConnection : public Connection {
 public:
     // Connects with the configuration; empty fields fall back to libpq's
-    // environment (PGHOST, PGUSER, ...). Throws Exception with a German text
-    // (never the password) when the server is unreachable, refuses the login
-    // or does not have the database.
+    // environment (PGHOST, PGUSER, ...). Throws EDatenbankFehler with a German
+    // text (never the password) when the server is unreachable, refuses the
+    // login or does not have the database. A lock is waited for no longer
+    // than the configuration's Sperrwartezeit.
     explicit PostgresConnection(const TZEV_DB_Config& config);
     ~PostgresConnection() override;
 
@@ -50,10 +52,19 @@ public:
     // Before talking to the server: re-establishes a lost session when no
     // transaction was open; throws when one was (its work is lost).
     void Bereit(bool transaktionsende = false);
-    // The German text for a failed result (or a lost connection) of sql.
-    QString FehlerText(const pg_result* result, const QString& sql) const;
+    // The failure of a result (or a lost connection) of sql, in German.
+    EDatenbankFehler Fehler(const pg_result* result, const QString& sql) const;
     // Frees a statement prepared on the server, when the session still holds it.
     void Freigeben(const QByteArray& name, int sitzung);
+
+protected:
+    QString AlleSpaltenSql() const override {
+        return QStringLiteral("SELECT table_name, column_name FROM information_schema.columns WHERE table_schema = "
+                              "current_schema()");
+    }
+    QString IndicesSql() const override {
+        return QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()");
+    }
 
 private:
     void Einrichten();
@@ -61,5 +72,6 @@ private:
     QString FBeschreibung;
     int FSitzung = 0;
     int FZaehler = 0;
+    int FSperrwartezeit;
     bool FSchliesst = false;
 };

@@ -1,12 +1,69 @@
 #include "SQLiteConnection.h"
 
-#include "host/Exception.h"
+#include "EDatenbankFehler.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
 
 namespace {
+// "UNIQUE constraint failed: mw.land, mw.kurzbez" names the table and the key.
+void TabelleUndSpalten(const QString& meldung, TDBFehler& f) {
+    const qsizetype doppelpunkt = meldung.indexOf(QLatin1String(": "));
+    if (doppelpunkt < 0) return;
+    for (const QString& teil : meldung.mid(doppelpunkt + 2).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString t = teil.trimmed();
+        const qsizetype punkt = t.indexOf(QLatin1Char('.'));
+        if (punkt <= 0) continue;  // an index on an expression has no column to name
+        f.Tabelle = t.left(punkt);
+        f.Spalten << t.mid(punkt + 1);
+    }
+}
+
+TDBFehler Klassifiziere(int rc, const QString& meldung, const QString& datei, const QString& sql) {
+    TDBFehler f;
+    f.Roh = meldung;
+    f.Sql = sql;
+    f.Datenbank = datei;
+    switch (rc & 0xff) {
+        case SQLITE_CONSTRAINT:
+            switch (rc) {
+                case SQLITE_CONSTRAINT_UNIQUE:
+                case SQLITE_CONSTRAINT_PRIMARYKEY:
+                    f.Art = TDBFehlerArt::Doppelt;
+                    TabelleUndSpalten(meldung, f);
+                    break;
+                case SQLITE_CONSTRAINT_NOTNULL:
+                    f.Art = TDBFehlerArt::Pflichtwert;
+                    TabelleUndSpalten(meldung, f);
+                    break;
+                case SQLITE_CONSTRAINT_FOREIGNKEY: f.Art = TDBFehlerArt::Verweis; break;
+                case SQLITE_CONSTRAINT_TRIGGER:
+                    // RAISE(ABORT, '...') in a trigger: the text its author wrote for the user
+                    f.Art = TDBFehlerArt::Regel;
+                    f.Text = meldung;
+                    break;
+                default: f.Art = TDBFehlerArt::Regel;
+            }
+            break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: f.Art = TDBFehlerArt::Gesperrt; break;
+        case SQLITE_CORRUPT: f.Art = TDBFehlerArt::Beschaedigt; break;
+        case SQLITE_NOTADB: f.Art = TDBFehlerArt::KeineDatenbank; break;
+        case SQLITE_READONLY: f.Art = TDBFehlerArt::Schreibgeschuetzt; break;
+        case SQLITE_FULL:
+        case SQLITE_NOMEM: f.Art = TDBFehlerArt::Voll; break;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: f.Art = TDBFehlerArt::Zugriff; break;
+        case SQLITE_TOOBIG:
+        case SQLITE_MISMATCH: f.Art = TDBFehlerArt::Wert; break;
+        default: f.Art = TDBFehlerArt::Sonstig;
+    }
+    return f;
+}
+
 class SQLiteStatement final : public Statement {
 public:
     SQLiteStatement(const SQLiteConnection& c, sqlite3_stmt* s, QString sql) : FConn(c), FStmt(s), FSql(std::move(sql)) {}
@@ -31,7 +88,7 @@ public:
         }
         const QString msg = QString::fromUtf8(sqlite3_errmsg(FConn.Handle()));
         sqlite3_reset(FStmt);
-        throw Exception(ErrorText(rc, msg));
+        FConn.Fehler(rc, msg, FSql);
     }
     void Reset() override {
         sqlite3_reset(FStmt);
@@ -53,14 +110,8 @@ public:
     const QString& Sql() const override { return FSql; }
 
 private:
-    QString ErrorText(int rc, const QString& msg) const {
-        const int basis = rc & 0xff;
-        if (basis == SQLITE_CONSTRAINT) return QStringLiteral("Der Datensatz existiert bereits oder verletzt eine Regel der Datenbank (%1).").arg(msg);
-        if (basis == SQLITE_BUSY || basis == SQLITE_LOCKED) return QStringLiteral("Die Datenbank ist gerade gesperrt. Bitte versuchen Sie es erneut (%1).").arg(msg);
-        return QStringLiteral("Datenbankfehler: %1").arg(msg);
-    }
     void Check(int rc) const {
-        if (rc != SQLITE_OK) FConn.Fehler(QStringLiteral("Parameter"));
+        if (rc != SQLITE_OK) FConn.Fehler(FSql);
     }
     const SQLiteConnection& FConn;
     sqlite3_stmt* FStmt;
@@ -69,23 +120,42 @@ private:
 };
 }  // namespace
 
-SQLiteConnection::SQLiteConnection(const QString& datei) : FDatei(datei) {
+SQLiteConnection::SQLiteConnection(const QString& datei, TSQLiteOeffnen modus, int sperrwartezeit) : FDatei(datei) {
     const QFileInfo info(datei);
-    if (!QDir().mkpath(info.absolutePath()))
-        throw Exception(QStringLiteral("Das Verzeichnis der Datenbank %1 kann nicht angelegt werden.").arg(datei));
-    const int rc = sqlite3_open_v2(datei.toUtf8().constData(), &FDb,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (!info.exists()) {
+        if (!info.absoluteDir().exists())
+            throw EDatenbankFehler(TDBFehlerArt::Einstellung,
+                                   QStringLiteral("Das Verzeichnis %1 der Datenbankdatei %2 gibt es nicht.")
+                                       .arg(QDir::toNativeSeparators(info.absolutePath()), info.fileName()));
+        if (modus != TSQLiteOeffnen::Anlegen)
+            throw EDatenbankFehler(TDBFehlerArt::Einstellung,
+                                   QStringLiteral("Die Datenbankdatei %1 gibt es nicht.").arg(QDir::toNativeSeparators(datei)));
+    }
+    // A file the user may not write opens for reading only: opened for writing,
+    // SQLite could not even read it in WAL mode.
+    FNurLesen = info.exists() && !info.isWritable();
+    const int flags = SQLITE_OPEN_NOMUTEX |
+                      (FNurLesen ? SQLITE_OPEN_READONLY
+                                 : SQLITE_OPEN_READWRITE | (modus == TSQLiteOeffnen::Anlegen ? SQLITE_OPEN_CREATE : 0));
+    const int rc = sqlite3_open_v2(datei.toUtf8().constData(), &FDb, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = FDb ? QString::fromUtf8(sqlite3_errmsg(FDb)) : QStringLiteral("kein Speicher");
         sqlite3_close(FDb);
         FDb = nullptr;
-        throw Exception(QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden: %2").arg(datei, msg));
+        Fehler(rc, msg, QString());
     }
-    sqlite3_busy_timeout(FDb, 5000);
-    sqlite3_extended_result_codes(FDb, 1);
-    Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    Exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    try {
+        sqlite3_busy_timeout(FDb, qMax(0, sperrwartezeit));
+        sqlite3_extended_result_codes(FDb, 1);
+        // Already in WAL (every start after the first), this reads the header and writes nothing.
+        if (!FNurLesen && modus != TSQLiteOeffnen::Pruefen) Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        Exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    } catch (...) {
+        sqlite3_close(FDb);
+        FDb = nullptr;
+        throw;
+    }
 }
 
 SQLiteConnection::~SQLiteConnection() {
@@ -93,8 +163,12 @@ SQLiteConnection::~SQLiteConnection() {
     if (FDb) sqlite3_close(FDb);
 }
 
-void SQLiteConnection::Fehler(const QString& was) const {
-    throw Exception(QStringLiteral("Datenbankfehler (%1): %2").arg(was, QString::fromUtf8(sqlite3_errmsg(FDb))));
+void SQLiteConnection::Fehler(const QString& sql) const {
+    Fehler(sqlite3_extended_errcode(FDb), QString::fromUtf8(sqlite3_errmsg(FDb)), sql);
+}
+
+void SQLiteConnection::Fehler(int rc, const QString& meldung, const QString& sql) const {
+    throw EDatenbankFehler(Klassifiziere(rc, meldung, QDir::toNativeSeparators(FDatei), sql));
 }
 
 std::unique_ptr<Statement> SQLiteConnection::Prepare(const QString& sql) {
@@ -107,10 +181,11 @@ std::unique_ptr<Statement> SQLiteConnection::Prepare(const QString& sql) {
 
 void SQLiteConnection::Exec(const QString& sql) {
     char* err = nullptr;
-    if (sqlite3_exec(FDb, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : "?");
+    const int rc = sqlite3_exec(FDb, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(FDb));
         sqlite3_free(err);
-        throw Exception(QStringLiteral("Datenbankfehler (%1): %2").arg(sql, msg));
+        Fehler(rc, msg, sql);
     }
 }
 

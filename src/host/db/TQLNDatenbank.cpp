@@ -1,7 +1,7 @@
 #include "TQLNDatenbank.h"
 
+#include "EDatenbankFehler.h"
 #include "PostgresConnection.h"
-#include "SQLiteConnection.h"
 #include "host/records/TDBSchema.h"
 #include "host/Exception.h"
 
@@ -34,10 +34,16 @@ void TQLNDatenbank::RegistriereBackend(TZEV_DBArt art, Fabrik fabrik) {
     G().Fabriken[int(art)] = std::move(fabrik);
 }
 
-std::unique_ptr<Connection> TQLNDatenbank::NeueVerbindung(const TZEV_DB_Config& config) {
+std::unique_ptr<Connection> TQLNDatenbank::NeueVerbindung(const TZEV_DB_Config& config, TSQLiteOeffnen modus) {
+    if (!config.UnbekannteArt.isEmpty())
+        throw EDatenbankFehler(TDBFehlerArt::Einstellung,
+                               QStringLiteral("Die Datenbankart \"%1\" wird von diesem Programm nicht unterstützt; es "
+                                              "arbeitet mit SQLite oder PostgreSQL.")
+                                   .arg(config.UnbekannteArt));
     if (config.Art == TZEV_DBArt::dbaSQLite) {
-        if (config.Datei.isEmpty()) throw Exception(QStringLiteral("Es ist keine Datenbankdatei angegeben."));
-        return std::make_unique<SQLiteConnection>(config.Datei);
+        if (config.Datei.isEmpty())
+            throw EDatenbankFehler(TDBFehlerArt::Einstellung, QStringLiteral("Es ist keine Datenbankdatei angegeben."));
+        return std::make_unique<SQLiteConnection>(config.Datei, modus, config.Sperrwartezeit);
     }
     // The program's own backends register on the first lookup: a static
     // initialiser in a file of a static library would be dropped by the linker.
@@ -55,8 +61,16 @@ std::unique_ptr<Connection> TQLNDatenbank::NeueVerbindung(const TZEV_DB_Config& 
     return f(config);
 }
 
-void TQLNDatenbank::Oeffne(const TZEV_DB_Config& config) {
-    std::unique_ptr<Connection> c = NeueVerbindung(config);
+QString TQLNDatenbank::Pruefe(const TZEV_DB_Config& config) {
+    const std::unique_ptr<Connection> c = NeueVerbindung(config, TSQLiteOeffnen::Pruefen);
+    // reads the schema version: a file that is no database, or a database of a
+    // newer program, fails here
+    TDBSchema::Aktuell(*c, {});
+    return c->Describe();
+}
+
+void TQLNDatenbank::Oeffne(const TZEV_DB_Config& config, TSQLiteOeffnen modus) {
+    std::unique_ptr<Connection> c = NeueVerbindung(config, modus);
     TDBSchema::Aktualisiere(*c);
     {
         const QMutexLocker l(&G().Sperre);

@@ -4,6 +4,7 @@
 // Worker threads get their own connection; it closes when the thread ends.
 
 #include "Connection.h"
+#include "SQLiteConnection.h"
 #include "TZEV_DB_Config.h"
 
 #include <functional>
@@ -11,9 +12,11 @@
 class TQLNDatenbank {
 public:
     // Uses this database from now on: opens the calling thread's connection and
-    // creates or upgrades the schema. Throws Exception (with a German text
-    // that names no password) when the database cannot be opened.
-    static void Oeffne(const TZEV_DB_Config& config);
+    // creates or upgrades the schema (writing nothing when it is current).
+    // Throws Exception (with a German text that names no password) when the
+    // database cannot be opened. modus: whether a missing SQLite file may be
+    // created; its folder never is.
+    static void Oeffne(const TZEV_DB_Config& config, TSQLiteOeffnen modus = TSQLiteOeffnen::Anlegen);
     static bool Offen();
     // Closes the calling thread's connection and forgets the database.
     static void Schliesse();
@@ -22,7 +25,12 @@ public:
     // The calling thread's connection.
     static Connection& Verbindung();
     // A connection of its own, for tools and benchmarks.
-    static std::unique_ptr<Connection> NeueVerbindung(const TZEV_DB_Config& config);
+    static std::unique_ptr<Connection> NeueVerbindung(const TZEV_DB_Config& config,
+                                                      TSQLiteOeffnen modus = TSQLiteOeffnen::Vorhanden);
+    // Whether the setting reaches a database this program can work with,
+    // without creating or changing anything: the description of the database,
+    // or an Exception with the German reason.
+    static QString Pruefe(const TZEV_DB_Config& config);
 
     // Backends register how they connect (PostgreSQL lives in its own file).
     using Fabrik = std::function<std::unique_ptr<Connection>(const TZEV_DB_Config&)>;

@@ -22,8 +22,12 @@ bool TZEV_DB_Config::Load(bool mitVorgaben, const QString& iniName) {
     const bool vorhanden = QFileInfo::exists(datei);
     const QSettings ini(datei, QSettings::IniFormat);
     const QString art = IniText(ini, QStringLiteral("DATENBANK/Art")).trimmed();
-    Art = art.compare(QStringLiteral("PostgreSQL"), Qt::CaseInsensitive) == 0 ? TZEV_DBArt::dbaPostgreSQL
-                                                                              : TZEV_DBArt::dbaSQLite;
+    UnbekannteArt.clear();
+    Art = TZEV_DBArt::dbaSQLite;  // also when the ini names none
+    if (art.compare(QStringLiteral("PostgreSQL"), Qt::CaseInsensitive) == 0)
+        Art = TZEV_DBArt::dbaPostgreSQL;
+    else if (!art.isEmpty() && art.compare(QStringLiteral("SQLite"), Qt::CaseInsensitive) != 0)
+        UnbekannteArt = art;
     Datei = IniText(ini, QStringLiteral("DATENBANK/Datei")).trimmed();
     Host = IniText(ini, QStringLiteral("DATENBANK/Host")).trimmed();
     bool ok = false;
@@ -32,6 +36,8 @@ bool TZEV_DB_Config::Load(bool mitVorgaben, const QString& iniName) {
     Datenbank = IniText(ini, QStringLiteral("DATENBANK/Datenbank")).trimmed();
     Benutzer = IniText(ini, QStringLiteral("DATENBANK/Benutzer")).trimmed();
     Passwort = IniText(ini, QStringLiteral("DATENBANK/Passwort"));
+    const int warten = IniText(ini, QStringLiteral("DATENBANK/Sperrwartezeit")).toInt(&ok);
+    Sperrwartezeit = ok && warten >= 0 ? warten : CSperrwartezeit;
     if (mitVorgaben) {
         if (Datei.isEmpty()) Datei = HostPaths::DemoDatabaseFile();
         if (Host.isEmpty()) Host = QStringLiteral("localhost");
@@ -62,12 +68,22 @@ void TZEV_DB_Config::WriteInDBIni(QSettings* ini) const {
     ini->setValue(QStringLiteral("Datenbank"), Datenbank);
     ini->setValue(QStringLiteral("Benutzer"), Benutzer);
     ini->setValue(QStringLiteral("Passwort"), Passwort);
+    // only an administrator's own value is written; the default may change with the program
+    if (Sperrwartezeit != CSperrwartezeit)
+        ini->setValue(QStringLiteral("Sperrwartezeit"), Sperrwartezeit);
+    else
+        ini->remove(QStringLiteral("Sperrwartezeit"));
     ini->endGroup();
     ini->sync();
     if (ini->status() != QSettings::NoError)
         throw Exception(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(datei));
     // The password stands in the file: only its owner may read it.
     QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool TZEV_DB_Config::IstDemoInstallation() const {
+    return Art == TZEV_DBArt::dbaSQLite && UnbekannteArt.isEmpty() && !Datei.isEmpty() &&
+           QFileInfo(Datei).absoluteFilePath() == QFileInfo(HostPaths::DemoDatabaseFile()).absoluteFilePath();
 }
 
 QString TZEV_DB_Config::Beschreibung() const {

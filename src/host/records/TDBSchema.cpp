@@ -4,6 +4,7 @@
 #include "host/Exception.h"
 
 #include <QSet>
+#include <memory>
 
 namespace TDBSchema {
 namespace {
@@ -30,7 +31,55 @@ QString CreateTableSql(const Connection& c, const TTabellenDeklaration& t) {
     return sql;
 }
 
+namespace {
+const QStringList CProtokollSpalten{QStringLiteral("id"), QStringLiteral("art"), QStringLiteral("operation"),
+                                    QStringLiteral("rnr"), QStringLiteral("zeit")};
+
+int GespeicherteVersion(Connection& c) {
+    const std::unique_ptr<Statement> s = c.Prepare(QStringLiteral("SELECT wert FROM schema_info WHERE name = ?"));
+    s->BindText(1, QStringLiteral("version"));
+    return s->Step() ? s->ColumnText(0).toInt() : 0;
+}
+
+void PruefeVersion(int version) {
+    if (version > CSchemaVersion)
+        throw Exception::BenutzerFehler(QStringLiteral("Die Datenbank hat die Schemaversion %1, dieses Programm kennt "
+                                                       "nur Version %2. Bitte verwenden Sie eine neuere "
+                                                       "Programmversion.")
+                                            .arg(version)
+                                            .arg(CSchemaVersion));
+}
+
+bool Enthaelt(const QSet<QString>& vorhanden, const QStringList& namen) {
+    for (const QString& n : namen)
+        if (!vorhanden.contains(n.toLower())) return false;
+    return true;
+}
+}  // namespace
+
+bool Aktuell(Connection& c, const QList<TTabellenDeklaration>& tabellen) {
+    const QHash<QString, QSet<QString>> spalten = c.AlleSpalten();
+    if (!spalten.contains(QStringLiteral("schema_info"))) return false;
+    const int version = GespeicherteVersion(c);
+    PruefeVersion(version);
+    if (version != CSchemaVersion || !Enthaelt(spalten.value(QStringLiteral("buchungsprotokoll")), CProtokollSpalten))
+        return false;
+    const QSet<QString> indices = c.Indices();
+    for (const TTabellenDeklaration& t : tabellen) {
+        const QSet<QString> da = spalten.value(t.Name.toLower());
+        for (const TSpaltenDeklaration& sp : t.Spalten)
+            if (!da.contains(sp.Name.toLower())) return false;
+        for (const TIndexDeklaration& i : t.Indices)
+            if (!indices.contains(i.Name.toLower())) return false;
+    }
+    return true;
+}
+
 void Aktualisiere(Connection& c, const QList<TTabellenDeklaration>& tabellen) {
+    // The usual start: nothing to do, and nothing written. A write-protected
+    // database then opens for reading, and a start does not wait for the write
+    // lock while another workstation posts.
+    if (Aktuell(c, tabellen)) return;
     c.Begin();
     try {
         // Two workstations starting on a new server database at once: one
@@ -38,17 +87,8 @@ void Aktualisiere(Connection& c, const QList<TTabellenDeklaration>& tabellen) {
         if (c.Backend() == TDBBackend::PostgreSQL) c.Exec(QStringLiteral("SELECT pg_advisory_xact_lock(4711)"));
         c.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_info (name ") + c.TypeText() +
                QStringLiteral(" NOT NULL PRIMARY KEY, wert ") + c.TypeText() + QStringLiteral(" NOT NULL)"));
-        {
-            Statement& s = c.Cached(QStringLiteral("SELECT wert FROM schema_info WHERE name = ?"));
-            s.BindText(1, QStringLiteral("version"));
-            const int version = s.Step() ? s.ColumnText(0).toInt() : 0;
-            s.Reset();
-            if (version > CSchemaVersion)
-                throw Exception(QStringLiteral("Die Datenbank hat die Schemaversion %1, dieses Programm kennt nur "
-                                               "Version %2. Bitte verwenden Sie eine neuere Programmversion.")
-                                    .arg(version)
-                                    .arg(CSchemaVersion));
-        }
+        // read again under the lock: another workstation may have upgraded it meanwhile
+        PruefeVersion(GespeicherteVersion(c));
         c.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS buchungsprotokoll (id ") + c.TypeAutoId() +
                QStringLiteral(", art ") + c.TypeInteger() + QStringLiteral(" NOT NULL, operation ") + c.TypeText() +
                QStringLiteral(" NOT NULL, rnr ") + c.TypeInteger() + QStringLiteral(" NOT NULL, zeit ") +

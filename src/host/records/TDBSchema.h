@@ -8,7 +8,10 @@
 
 namespace TDBSchema {
 constexpr int CSchemaVersion = 1;
+// Writes only when something is missing; refuses a newer schema version.
 void Aktualisiere(Connection& c);
 void Aktualisiere(Connection& c, const QList<TTabellenDeklaration>& tabellen);
+// Whether every table, column and index is there, read without writing.
+bool Aktuell(Connection& c, const QList<TTabellenDeklaration>& tabellen);
 QString CreateTableSql(const Connection& c, const TTabellenDeklaration& t);
 }  // namespace TDBSchema

@@ -447,6 +447,7 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
             s.Step();
         } catch (const Exception& e) {
             s.Reset();
+            if (e.IstBenutzerFehler()) throw;  // names table and key itself
             throw Exception(QStringLiteral("Der Datensatz kann in der Tabelle %1 nicht angelegt werden: %2")
                                 .arg(FTabelle, e.Message()));
         }
@@ -521,6 +522,7 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
         n = s.Changes();
     } catch (const Exception& e) {
         s.Reset();
+        if (e.IstBenutzerFehler()) throw;
         throw Exception(QStringLiteral("Der Datensatz der Tabelle %1 kann nicht geändert werden: %2")
                             .arg(FTabelle, e.Message()));
     }

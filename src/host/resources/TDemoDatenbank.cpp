@@ -46,6 +46,9 @@ void Fuelle() {
     rechner.OpenNew(-1);
 
     QLNBuchung buchung(1, QStringLiteral("TDemoDatenbank.Fuelle"));
+    // Two first starts at once: the other one may have filled it while this
+    // one waited for the posting's lock.
+    if (!Leer()) return;
 
     TKONZFile konz;
     konz.OpenNew(-1);

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -75,18 +77,19 @@ TfrmDatenbankConfig::TfrmDatenbankConfig(QWidget* parent) : TQLNForm(parent) {
     pgForm->addRow(QStringLiteral("Datenbank:"), edtDatenbank);
     pgForm->addRow(QStringLiteral("Benutzer:"), edtBenutzer);
     pgForm->addRow(QStringLiteral("Passwort:"), edtPasswort);
-    btnVerbindungTesten = new QPushButton(QStringLiteral("Verbindung &testen"), pg);
+
+    FSeiten->addWidget(sqlite);
+    FSeiten->addWidget(pg);
+    lay->addWidget(FSeiten);
+    // for both kinds: the same test runs on OK
+    btnVerbindungTesten = new QPushButton(QStringLiteral("Verbindung &testen"), this);
     btnVerbindungTesten->setObjectName(QStringLiteral("btnVerbindungTesten"));
     btnVerbindungTesten->setAutoDefault(false);
     auto* testZeile = new QHBoxLayout;
     testZeile->addStretch();
     testZeile->addWidget(btnVerbindungTesten);
-    pgForm->addRow(testZeile);
+    lay->addLayout(testZeile);
     connect(btnVerbindungTesten, &QPushButton::clicked, this, &TfrmDatenbankConfig::btnVerbindungTestenClick);
-
-    FSeiten->addWidget(sqlite);
-    FSeiten->addWidget(pg);
-    lay->addWidget(FSeiten);
     lay->addStretch();
     connect(cmbArt, &QComboBox::currentIndexChanged, this, &TfrmDatenbankConfig::ZeigeSeite);
 
@@ -118,6 +121,7 @@ void TfrmDatenbankConfig::ZeigeSeite(int seite) {
 }
 
 void TfrmDatenbankConfig::Anzeigen(const TZEV_DB_Config& c) {
+    FBisher = c;
     cmbArt->setCurrentIndex(c.Art == TZEV_DBArt::dbaPostgreSQL ? 1 : 0);
     ZeigeSeite(cmbArt->currentIndex());
     edtDatei->setText(c.Datei);
@@ -129,7 +133,8 @@ void TfrmDatenbankConfig::Anzeigen(const TZEV_DB_Config& c) {
 }
 
 TZEV_DB_Config TfrmDatenbankConfig::Eingabe() const {
-    TZEV_DB_Config c;
+    TZEV_DB_Config c = FBisher;  // keeps what the dialog does not show (the lock wait)
+    c.UnbekannteArt.clear();
     c.Art = cmbArt->currentIndex() == 1 ? TZEV_DBArt::dbaPostgreSQL : TZEV_DBArt::dbaSQLite;
     c.Datei = edtDatei->text().trimmed();
     c.Host = edtHost->text().trimmed();
@@ -152,39 +157,67 @@ QString TfrmDatenbankConfig::Pruefe() const {
     return {};
 }
 
-void TfrmDatenbankConfig::btnOKClick() {
+bool TfrmDatenbankConfig::Vollstaendig() const {
     const QString fehler = Pruefe();
-    if (!fehler.isEmpty()) {
-        TQLNInfo::ShowMeldung(mkHinweis, {fehler}, QStringLiteral("STANDARD"), 994);
-        return;
+    if (!fehler.isEmpty()) TQLNInfo::ShowMeldung(mkHinweis, {fehler}, QStringLiteral("STANDARD"), 994);
+    return fehler.isEmpty();
+}
+
+void TfrmDatenbankConfig::btnOKClick() {
+    try {
+        if (!Vollstaendig()) return;
+        bool ok = false;
+        const QString grund = Testen(ok);
+        if (ok) {
+            accept();
+            return;
+        }
+        // A setting that cannot work would end the next start with an error,
+        // and the working one would be gone.
+        const int antwort = TQLNInfo::ShowMeldung(
+            mkJaNeinAbbruch,
+            {QStringLiteral("Mit der neuen Einstellung kann das Programm nicht arbeiten:\n\n%1\n\nSoll die bisherige "
+                            "Einstellung (%2) bleiben?\n\nJa: die bisherige Einstellung bleibt.\nNein: die neue "
+                            "Einstellung wird trotzdem gespeichert.\nAbbrechen: zurück zur Eingabe.")
+                 .arg(grund, FBisher.Beschreibung())},
+            QStringLiteral("STANDARD"), 981);
+        if (antwort == mrJa)
+            reject();
+        else if (antwort == mrNein)
+            accept();
+    } catch (const std::exception& e) {
+        TQLNInfo::RegisterException(QStringLiteral("TfrmDatenbankConfig.btnOKClick"), e, true);
     }
-    accept();
 }
 
 QString TfrmDatenbankConfig::VerbindungTesten(const TZEV_DB_Config& c) {
+    // The demo installation is made on the next start where it is missing.
+    if (c.IstDemoInstallation() && !QFileInfo::exists(c.Datei))
+        return QStringLiteral("Die Demo-Installation wird beim nächsten Start angelegt:\n%1").arg(c.Datei);
     // A connection of its own: the program's open database stays as it is.
-    const std::unique_ptr<Connection> v = TQLNDatenbank::NeueVerbindung(c);
-    return QStringLiteral("Die Verbindung zur Datenbank ist in Ordnung:\n%1").arg(v->Describe());
+    return QStringLiteral("Die Verbindung zur Datenbank ist in Ordnung:\n%1").arg(TQLNDatenbank::Pruefe(c));
+}
+
+QString TfrmDatenbankConfig::Testen(bool& ok) {
+    ok = false;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // an unreachable server takes seconds
+    const auto zurueck = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    try {
+        const QString text = VerbindungTesten(Eingabe());
+        ok = true;
+        return text;
+    } catch (const Exception& e) {
+        return e.Message();  // the connection's German reason, never with the password
+    }
 }
 
 void TfrmDatenbankConfig::btnVerbindungTestenClick() {
     try {
-        const QString fehler = Pruefe();
-        if (!fehler.isEmpty()) {
-            TQLNInfo::ShowMeldung(mkHinweis, {fehler}, QStringLiteral("STANDARD"), 994);
-            return;
-        }
-        QString text;
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // an unreachable server takes seconds
-        try {
-            text = VerbindungTesten(Eingabe());
-        } catch (const Exception& e) {
-            text = e.Message();  // the connection's German reason, never with the password
-        }
-        QGuiApplication::restoreOverrideCursor();
+        if (!Vollstaendig()) return;
+        bool ok = false;
+        const QString text = Testen(ok);
         TQLNInfo::ShowMeldung(mkHinweis, {text}, QStringLiteral("STANDARD"), 994);
     } catch (const std::exception& e) {
-        if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
         TQLNInfo::RegisterException(QStringLiteral("TfrmDatenbankConfig.btnVerbindungTestenClick"), e, true);
     }
 }
