@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     const int anzahlRechner = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 500;
     const int anzahlTypen = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 40;
     constexpr int CVarianten = 5;
+    constexpr int CRunden = 5;
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
     qputenv("XDG_DATA_HOME", dir.path().toUtf8());
@@ -104,23 +105,23 @@ int main(int argc, char** argv) {
             }
         if (!TZEV_Glob_ACfg_Controller::SetKonfigs(auftraege)) return 1;
 
-        double select = 1e18, uebersicht = 1e18;
+        std::vector<double> selects, uebersichten;
         TZEV_ACfg_TreeView tree;
         tree.resize(900, 600);
         tree.SelRnr_Set(1);
         tree.ACfgTyp_Set(0);
-        for (int lauf = 0; lauf < 3; ++lauf) {
+        for (int lauf = 0; lauf < CRunden; ++lauf) {
             double t0 = BenchDatenbank::Ms();
             Statement& s = TQLNDatenbank::Verbindung().Cached("SELECT typ, rnr, daten FROM acfg ORDER BY typ, rnr");
             qint64 summe = 0;
             while (s.Step()) summe += s.ColumnText(2).size();
             s.Reset();
-            select = std::min(select, BenchDatenbank::Ms() - t0);
+            selects.push_back(BenchDatenbank::Ms() - t0);
 
             tree.UebersichtAlleRechnerEinblenden_Set(false);
             t0 = BenchDatenbank::Ms();
             tree.UebersichtAlleRechnerEinblenden_Set(true);
-            uebersicht = std::min(uebersicht, BenchDatenbank::Ms() - t0);
+            uebersichten.push_back(BenchDatenbank::Ms() - t0);
             int gruppen = 0;
             for (const TZEV_ACfgType_Erw t : typen) {
                 const TVRRow* r = tree.RowOfTyp(t);
@@ -131,9 +132,12 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+        const double select = BenchDatenbank::Median(selects);
+        const double uebersicht = BenchDatenbank::Median(uebersichten);
         std::printf("computers: %d, per-computer types: %d, groups per type: %d\nplain SELECT of all objects: %.1f ms\n"
-                    "overview of all computers built: %.1f ms (must be < 1000)\nratio overview/select: %.1f\n",
-                    anzahlRechner, anzahlTypen, CVarianten, select, uebersicht, uebersicht / select);
+                    "overview of all computers built: %.1f ms (must be < 1000)\nratio overview/select: %.1f\n"
+                    "(medians of %d rounds)\n",
+                    anzahlRechner, anzahlTypen, CVarianten, select, uebersicht, uebersicht / select, CRunden);
         return uebersicht < 1000 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
