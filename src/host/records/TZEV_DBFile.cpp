@@ -4,6 +4,8 @@
 #include "host/db/Connection.h"
 #include "host/db/TQLNDatenbank.h"
 
+#include <functional>
+
 namespace {
 QString OpText(TExtFilterOp op) {
     switch (op) {
@@ -44,6 +46,7 @@ TZEV_DBFile::~TZEV_DBFile() = default;
 template <class F>
 F& TZEV_DBFile::Add(std::unique_ptr<F> f) {
     F& ref = *f;
+    FSchreibSql.clear();
     FFelder.append(f.get());
     FBesitz.push_back(std::move(f));
     return ref;
@@ -424,23 +427,31 @@ bool TZEV_DBFile::Get_exists_extMode() {
     return gefunden;
 }
 
+const QString& TZEV_DBFile::SchreibSql(const QByteArray& form, const std::function<QString()>& bauen) {
+    auto it = FSchreibSql.constFind(form);
+    if (it == FSchreibSql.cend()) it = FSchreibSql.insert(form, bauen());
+    return *it;
+}
+
 void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     PruefeOffen();
     Connection& c = Verbindung();
     const QList<TDatenfeld*>& pk = FIndices.first().Felder;
-    QStringList pkBedingung;
-    for (const QString& sp : SpaltenVon(pk)) pkBedingung << sp + QStringLiteral(" = ?");
     // The primary key of the record last read: the record that update and delete mean.
     const auto bindeAltenSchluessel = [&](Statement& s, int& pos) {
         const QList<TDatenfeld*>& ord = AktIndex().Ordnung;
         for (TDatenfeld* f : pk) f->BindeVariant(s, pos, FAktSchluessel.at(ord.indexOf(f)));
     };
+    // Every write of a shape runs the same SQL: it is built once per file
+    // object and shape, and the connection keeps it prepared.
+    QByteArray form(FFelder.size() + 1, '\0');
     if (code == wrdonInsert) {
         for (const TDatenfeld* f : FFelder) f->PruefeWert();
-        QStringList spalten;
-        for (const TDatenfeld* f : FFelder) spalten << f->Spalten();
-        Statement& s = c.Cached(QStringLiteral("INSERT INTO ") + FTabelle + QStringLiteral(" (") + SpaltenListe() +
-                                QStringLiteral(") VALUES ") + Platzhalter(spalten.size()));
+        form[0] = 'I';
+        Statement& s = c.Cached(SchreibSql(form, [&]() -> QString {
+            return QStringLiteral("INSERT INTO ") + FTabelle + QStringLiteral(" (") + SpaltenListe() +
+                   QStringLiteral(") VALUES ") + Platzhalter(int(SpaltenVon(FFelder).size()));
+        }));
         int pos = 1;
         for (const TDatenfeld* f : FFelder) f->BindeWert(s, pos);
         try {
@@ -464,13 +475,20 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     QList<TDatenfeld*> altFelder;
     QVariantList altWerte;
     AktuellerSatz(altFelder, altWerte);
-    QStringList bedingung = pkBedingung;
     QList<int> vergleich;
     for (int i = 0; i < altFelder.size(); ++i) {
         if (pk.contains(altFelder[i]) || altFelder[i]->Art() == TFeldArt::Blob) continue;
-        for (const QString& sp : altFelder[i]->Spalten()) bedingung << sp + QStringLiteral(" = ?");
         vergleich << i;
+        form[FFelder.indexOf(altFelder[i]) + 1] |= 1;
     }
+    // The primary key, then every compared field as it was read.
+    const auto bedingung = [&]() -> QString {
+        QStringList b;
+        for (const QString& sp : SpaltenVon(pk)) b << sp + QStringLiteral(" = ?");
+        for (const int i : std::as_const(vergleich))
+            for (const QString& sp : altFelder[i]->Spalten()) b << sp + QStringLiteral(" = ?");
+        return b.join(QStringLiteral(" AND "));
+    };
     const auto bindeAltenSatz = [&](Statement& s, int& pos) {
         bindeAltenSchluessel(s, pos);
         for (const int i : std::as_const(vergleich)) altFelder[i]->BindeVariant(s, pos, altWerte[i]);
@@ -481,8 +499,10 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
                              .arg(FTabelle));
     };
     if (code == wrdonDelete) {
-        Statement& s = c.Cached(QStringLiteral("DELETE FROM ") + FTabelle + QStringLiteral(" WHERE ") +
-                                bedingung.join(QStringLiteral(" AND ")));
+        form[0] = 'D';
+        Statement& s = c.Cached(SchreibSql(form, [&]() -> QString {
+            return QStringLiteral("DELETE FROM ") + FTabelle + QStringLiteral(" WHERE ") + bedingung();
+        }));
         int pos = 1;
         bindeAltenSatz(s, pos);
         qint64 n = 0;
@@ -504,16 +524,21 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     for (const TDatenfeld* f : FFelder) f->PruefeWert();
     // Fields the read did not deliver keep their stored value unless the caller set one.
     QList<TDatenfeld*> setzFelder;
-    for (TDatenfeld* f : FFelder)
-        if (altFelder.contains(f) || !IstLeer(f->AlsVariant())) setzFelder << f;
-    QStringList setzen;
-    for (const TDatenfeld* f : setzFelder)
-        for (const QString& sp : f->Spalten()) setzen << sp + QStringLiteral(" = ?");
-    Statement& s = c.Cached(QStringLiteral("UPDATE ") + FTabelle + QStringLiteral(" SET ") +
-                            setzen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
-                            bedingung.join(QStringLiteral(" AND ")));
+    for (int i = 0; i < FFelder.size(); ++i)
+        if (altFelder.contains(FFelder[i]) || !IstLeer(FFelder[i]->AlsVariant())) {
+            setzFelder << FFelder[i];
+            form[i + 1] |= 2;
+        }
+    form[0] = 'U';
+    Statement& s = c.Cached(SchreibSql(form, [&]() -> QString {
+        QStringList setzen;
+        for (const TDatenfeld* f : std::as_const(setzFelder))
+            for (const QString& sp : f->Spalten()) setzen << sp + QStringLiteral(" = ?");
+        return QStringLiteral("UPDATE ") + FTabelle + QStringLiteral(" SET ") + setzen.join(QStringLiteral(", ")) +
+               QStringLiteral(" WHERE ") + bedingung();
+    }));
     int pos = 1;
-    for (const TDatenfeld* f : setzFelder) f->BindeWert(s, pos);
+    for (const TDatenfeld* f : std::as_const(setzFelder)) f->BindeWert(s, pos);
     bindeAltenSatz(s, pos);
     qint64 n = 0;
     try {

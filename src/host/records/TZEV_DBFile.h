@@ -8,6 +8,8 @@
 #include "host/db/TTabellenDeklaration.h"
 
 #include <QBuffer>
+#include <QHash>
+#include <functional>
 #include <memory>
 
 class Connection;
@@ -129,6 +131,8 @@ private:
     QVariantList PufferWerte() const;
     void SetzePuffer(const QVariantList& werte);
     void BindeSchluessel(Statement& s, int& pos, const QList<TDatenfeld*>& felder) const;
+    // The SQL of a write of this form (action and the role of each field), built on first use.
+    const QString& SchreibSql(const QByteArray& form, const std::function<QString()>& bauen);
 
     QString FTabelle;
     QList<TDatenfeld*> FFelder;
@@ -156,6 +160,7 @@ private:
     int FMaxReceive = 0;
     bool FKeyFilter = false;
     QList<QVariant> FKeyFilterWerte;
+    QHash<QByteArray, QString> FSchreibSql;
     // stream posting
     AWRDONKz FStreamCode;
     std::unique_ptr<QBuffer> FStream;
