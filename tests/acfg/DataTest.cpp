@@ -100,6 +100,8 @@ TEST(ACfgDataTest, WritingAMalformedOrRepeatedKeyIsAFaultOfTheClass) {
     TZEV_ACfgWerte w;
     EXPECT_THROW(w.SetString("mit Blank", "x"), Exception);
     EXPECT_THROW(w.SetString("a=b", "x"), Exception);
+    EXPECT_THROW(w.SetString("", "x"), Exception);
+    EXPECT_THROW(w.SetString("a\n", "x"), Exception);  // would break the text into another line
     w.SetInt("a", 1);
     EXPECT_THROW(w.SetInt("a", 2), Exception);
 }

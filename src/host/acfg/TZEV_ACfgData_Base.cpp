@@ -3,7 +3,6 @@
 #include "TZEV_IntList.h"
 #include "host/Exception.h"
 
-#include <QRegularExpression>
 #include <charconv>
 #include <functional>
 
@@ -46,9 +45,17 @@ bool Demaskiere(const QString& text, QString& wert) {
     return true;
 }
 
+// Letters, digits, "_" and "." only; checked for every value written and
+// read, so a plain loop rather than a pattern.
 bool IstSchluessel(const QString& key) {
-    static const QRegularExpression muster(QStringLiteral("^[A-Za-z0-9_.]+$"));
-    return muster.match(key).hasMatch();
+    if (key.isEmpty()) return false;
+    for (const QChar c : key) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_' ||
+              u == u'.'))
+            return false;
+    }
+    return true;
 }
 
 bool LeseInt(const QString& text, qint64& wert) {
