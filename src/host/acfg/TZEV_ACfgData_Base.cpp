@@ -260,6 +260,20 @@ std::unique_ptr<TZEV_ACfgData_Base> TZEV_ACfgDataClass::AusText(TZEV_ACfgType_Er
     return obj;
 }
 
+QString TZEV_ACfgDataClass::OhneEigeneRNr(const QString& text) {
+    qsizetype ende = text.indexOf(QLatin1Char('\n'));
+    if (ende < 0) ende = text.size();
+    QStringView kopf = QStringView(text).left(ende);
+    if (kopf.endsWith(QLatin1Char('\r'))) kopf.chop(1);
+    if (kopf.count(QLatin1Char('|')) != 3) return text;
+    const qsizetype strich = kopf.lastIndexOf(QLatin1Char('|'));
+    // Only a number AusText takes; anything else stays and fails where it is read.
+    qint64 rnr = 0;
+    if (!LeseInt(kopf.mid(strich + 1).toString(), rnr) || rnr < 0 || rnr > std::numeric_limits<qint32>::max())
+        return text;
+    return QString(text).remove(strich, kopf.size() - strich);
+}
+
 // --- TZEV_ACfgData_Base ------------------------------------------------------------
 
 QString TZEV_ACfgData_Base::WerteText() const {

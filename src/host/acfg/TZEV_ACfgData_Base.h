@@ -101,6 +101,9 @@ public:
     bool RTypEnthalten(TRTyp_Erw rtyp) const { return TQLNProgramm::RTypInSet(rtyp, RTypen()); }
     // Reads a stored text into a new object of this class; throws Exception.
     std::unique_ptr<TZEV_ACfgData_Base> AusText(TZEV_ACfgType_Erw typ, const QString& text) const;
+    // The stored text without the own computer number of its header: texts
+    // equal but for it read to objects that compare equal.
+    static QString OhneEigeneRNr(const QString& text);
 };
 
 class TZEV_ACfgData_Base {
