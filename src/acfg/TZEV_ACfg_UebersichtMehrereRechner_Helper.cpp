@@ -28,13 +28,23 @@ bool TZEV_ACfg_UebersichtMehrereRechner_Helper::SeperateRechner_ByValues(TZEV_AC
 
     // Different texts may still hold equal objects (an older version's text).
     // Stable, so that equal groups keep register order and a run's first group
-    // holds the object of the run's first computer of the register.
-    std::stable_sort(gruppen.begin(), gruppen.end(),
-                     [](const auto& a, const auto& b) { return a.Konfig->Compare(*b.Konfig) < 0; });
-    for (size_t i = 0; i < gruppen.size();) {
+    // holds the object of the run's first computer of the register. Each
+    // object is serialised once for all comparisons.
+    std::vector<QString> werte;
+    std::vector<size_t> ordnung;
+    for (size_t i = 0; i < gruppen.size(); ++i) {
+        werte.push_back(gruppen[i].Konfig->WerteText());
+        ordnung.push_back(i);
+    }
+    const auto vergleich = [&](size_t a, size_t b) {
+        return gruppen[a].Konfig->Compare(*gruppen[b].Konfig, werte[a], werte[b]);
+    };
+    std::stable_sort(ordnung.begin(), ordnung.end(), [&](size_t a, size_t b) { return vergleich(a, b) < 0; });
+    for (size_t i = 0; i < ordnung.size();) {
         size_t j = i + 1;
-        TZEV_ACfg_RechnerGruppe g = std::move(gruppen[i]);
-        for (; j < gruppen.size() && gruppen[j].Konfig->Compare(*g.Konfig) == 0; ++j) g.Rnrs += gruppen[j].Rnrs;
+        while (j < ordnung.size() && vergleich(ordnung[j], ordnung[i]) == 0) ++j;
+        TZEV_ACfg_RechnerGruppe g = std::move(gruppen[ordnung[i]]);
+        for (size_t k = i + 1; k < j; ++k) g.Rnrs += gruppen[ordnung[k]].Rnrs;
         std::sort(g.Rnrs.begin(), g.Rnrs.end());
         FListe_Rechnerliste_2_Value.push_back(std::move(g));
         i = j;

@@ -121,6 +121,7 @@ TEST(ACfgDataTest, ComparisonIsATotalOrderThatIsZeroExactlyForEqualObjects) {
         for (const auto& b : o) {
             const int ab = a->Compare(*b);
             EXPECT_EQ(Sign(ab), -Sign(b->Compare(*a)));
+            EXPECT_EQ(ab, a->Compare(*b, a->WerteText(), b->WerteText()));  // the form for sorting many
             const bool gleich = &a->Klasse() == &b->Klasse() && a->ACfgTyp() == b->ACfgTyp() &&
                                 a->Serialisieren() == b->Serialisieren();
             EXPECT_EQ(ab == 0, gleich) << a->Serialisieren().toStdString() << " / " << b->Serialisieren().toStdString();

@@ -291,7 +291,16 @@ QString TZEV_ACfgData_Base::Serialisieren() const {
 
 std::unique_ptr<TZEV_ACfgData_Base> TZEV_ACfgData_Base::Clone() const { return FKlasse->AusText(FTyp, Serialisieren()); }
 
-int TZEV_ACfgData_Base::Compare(const TZEV_ACfgData_Base& other) const {
+int TZEV_ACfgData_Base::Compare(const TZEV_ACfgData_Base& other) const { return Vergleiche(other, nullptr, nullptr); }
+
+int TZEV_ACfgData_Base::Compare(const TZEV_ACfgData_Base& other, const QString& meineWerte,
+                                const QString& andereWerte) const {
+    return Vergleiche(other, &meineWerte, &andereWerte);
+}
+
+// The values are serialised only when class, type and natural order leave it open.
+int TZEV_ACfgData_Base::Vergleiche(const TZEV_ACfgData_Base& other, const QString* meineWerte,
+                                   const QString* andereWerte) const {
     if (this == &other) return 0;
     if (FKlasse != &other.Klasse()) {
         const int c = FKlasse->ClassName().compare(other.Klasse().ClassName());
@@ -301,5 +310,5 @@ int TZEV_ACfgData_Base::Compare(const TZEV_ACfgData_Base& other) const {
     }
     if (FTyp != other.FTyp) return FTyp < other.FTyp ? -1 : 1;
     if (const int c = WerteVergleichen(other)) return Vorzeichen(c);
-    return Vorzeichen(WerteText().compare(other.WerteText()));
+    return Vorzeichen((meineWerte ? *meineWerte : WerteText()).compare(andereWerte ? *andereWerte : other.WerteText()));
 }

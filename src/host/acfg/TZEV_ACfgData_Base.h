@@ -124,6 +124,11 @@ public:
     // Total order: class name, then type, then WerteVergleichen, then the
     // stored values. 0 exactly when class, type and values are equal.
     int Compare(const TZEV_ACfgData_Base& other) const;
+    // The same with the stored values of both sides given (WerteText of each):
+    // sorting many objects then serialises each once, not on every comparison.
+    int Compare(const TZEV_ACfgData_Base& other, const QString& meineWerte, const QString& andereWerte) const;
+    // The value lines of the stored text (without its header).
+    QString WerteText() const;
 
     QString Serialisieren() const;
     std::unique_ptr<TZEV_ACfgData_Base> Clone() const;
@@ -144,7 +149,7 @@ protected:
 
 private:
     friend class TZEV_ACfgDataClass;
-    QString WerteText() const;
+    int Vergleiche(const TZEV_ACfgData_Base& other, const QString* meineWerte, const QString* andereWerte) const;
     const TZEV_ACfgDataClass* FKlasse;
     TZEV_ACfgType_Erw FTyp;
     int FEigeneRNr = 0;
