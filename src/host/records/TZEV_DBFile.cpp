@@ -46,7 +46,7 @@ TZEV_DBFile::~TZEV_DBFile() = default;
 template <class F>
 F& TZEV_DBFile::Add(std::unique_ptr<F> f) {
     F& ref = *f;
-    FSchreibSql.clear();
+    FSql.clear();
     FFelder.append(f.get());
     FBesitz.push_back(std::move(f));
     return ref;
@@ -168,33 +168,47 @@ QString TZEV_DBFile::SpaltenListe() const {
 bool TZEV_DBFile::LeseBatch(bool ext, const char* vergleich, bool vonAnfang, Richtung richtung, int limit) {
     PruefeOffen();
     const TIndex& idx = AktIndex();
+    // The SQL depends on the shape of the read only: index, fields, conditions,
+    // position, direction and limit. Each shape is built once.
+    QByteArray form;
+    form.reserve(16 + FFelder.size());
+    form += 'R';
+    form += char(FIndex);
+    form += char(ext ? 1 : 0);
+    form += vonAnfang ? "*" : vergleich;
+    form += char(richtung == Richtung::Vor ? 'v' : 'z');
+    form += QByteArray::number(limit);
+    form += ':';
     // Fields whose values the read delivers: the used ones (when any is marked)
     // and always the order fields, which the next batch and writes need.
     QList<TDatenfeld*> lesen;
     bool auswahl = false;
     for (TDatenfeld* f : FFelder) auswahl = auswahl || f->Benutzt();
-    for (TDatenfeld* f : FFelder)
-        if (!auswahl || f->Benutzt() || idx.Ordnung.contains(f) || FIndices.first().Felder.contains(f)) lesen.append(f);
+    for (TDatenfeld* f : FFelder) {
+        const bool gelesen = !auswahl || f->Benutzt() || idx.Ordnung.contains(f) || FIndices.first().Felder.contains(f);
+        if (gelesen) lesen.append(f);
+        form += gelesen ? '1' : '0';
+    }
 
-    QStringList bedingungen;
     QVariantList werte;
     QList<TDatenfeld*> wertFelder;  // the field that binds each entry of werte
-    const auto bedingung = [&](TDatenfeld* f, const QString& op, const QVariant& v) {
-        bedingungen << (f->Spalten().size() == 1 ? f->Spalten().first() : Tupel(f->Spalten())) + QLatin1Char(' ') + op +
-                           QLatin1Char(' ') + Platzhalter(f->Spalten().size());
+    QList<TExtFilterOp> ops;
+    const auto bedingung = [&](TDatenfeld* f, TExtFilterOp op, const QVariant& v) {
         werte << v;
         wertFelder << f;
+        ops << op;
+        form += QByteArray::number(FFelder.indexOf(f)) + char('a' + int(op));
     };
     if (ext) {
         for (TDatenfeld* f : FFelder) {
-            if (f->FilterGleich()) bedingung(f, QStringLiteral("="), *f->FilterGleich());
-            if (f->FilterMin()) bedingung(f, QStringLiteral(">="), *f->FilterMin());
-            if (f->FilterMax()) bedingung(f, QStringLiteral("<="), *f->FilterMax());
+            if (f->FilterGleich()) bedingung(f, TExtFilterOp::Gleich, *f->FilterGleich());
+            if (f->FilterMin()) bedingung(f, TExtFilterOp::GroesserGleich, *f->FilterMin());
+            if (f->FilterMax()) bedingung(f, TExtFilterOp::KleinerGleich, *f->FilterMax());
         }
-        for (const ExtFilter& e : std::as_const(FExtFilter)) bedingung(e.Feld, OpText(e.Op), e.Wert);
+        for (const ExtFilter& e : std::as_const(FExtFilter)) bedingung(e.Feld, e.Op, e.Wert);
         if (FKeyFilter)
             for (int i = 0; i < FKeyFilterWerte.size() && i < idx.Felder.size(); ++i)
-                if (!IstLeer(FKeyFilterWerte[i])) bedingung(idx.Felder[i], QStringLiteral("="), FKeyFilterWerte[i]);
+                if (!IstLeer(FKeyFilterWerte[i])) bedingung(idx.Felder[i], TExtFilterOp::Gleich, FKeyFilterWerte[i]);
     }
     // Position: the buffer's key on the index fields (ge/le) or the key of the
     // record last read on the order fields (continuing a walk).
@@ -209,19 +223,26 @@ bool TZEV_DBFile::LeseBatch(bool ext, const char* vergleich, bool vonAnfang, Ric
             schluesselFelder = idx.Felder;
             for (TDatenfeld* f : schluesselFelder) schluesselWerte << f->AlsVariant();
         }
-        bedingungen << Tupel(SpaltenVon(schluesselFelder)) + QLatin1Char(' ') + QLatin1String(vergleich) +
-                           QLatin1Char(' ') + Platzhalter(SpaltenVon(schluesselFelder).size());
     }
-    const QString richtungText = richtung == Richtung::Vor ? QString() : QStringLiteral(" DESC");
-    QStringList ordnung;
-    for (const QString& s : SpaltenVon(idx.Ordnung)) ordnung << s + richtungText;
-    QStringList lesenSpalten;
-    for (const TDatenfeld* f : lesen) lesenSpalten << f->Spalten();
-
-    QString sql = QStringLiteral("SELECT ") + lesenSpalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + FTabelle;
-    if (!bedingungen.isEmpty()) sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") + ordnung.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ") +
-           QString::number(limit);
+    const QString& sql = Sql(form, [&]() -> QString {
+        QStringList bedingungen;
+        for (int i = 0; i < wertFelder.size(); ++i) {
+            const QStringList& sp = wertFelder[i]->Spalten();
+            bedingungen << (sp.size() == 1 ? sp.first() : Tupel(sp)) + QLatin1Char(' ') + OpText(ops[i]) +
+                               QLatin1Char(' ') + Platzhalter(int(sp.size()));
+        }
+        if (!vonAnfang)
+            bedingungen << Tupel(SpaltenVon(schluesselFelder)) + QLatin1Char(' ') + QLatin1String(vergleich) +
+                               QLatin1Char(' ') + Platzhalter(int(SpaltenVon(schluesselFelder).size()));
+        const QString richtungText = richtung == Richtung::Vor ? QString() : QStringLiteral(" DESC");
+        QStringList ordnung;
+        for (const QString& sp : SpaltenVon(idx.Ordnung)) ordnung << sp + richtungText;
+        QString text = QStringLiteral("SELECT ") + SpaltenVon(lesen).join(QStringLiteral(", ")) +
+                       QStringLiteral(" FROM ") + FTabelle;
+        if (!bedingungen.isEmpty()) text += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
+        return text + QStringLiteral(" ORDER BY ") + ordnung.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ") +
+               QString::number(limit);
+    });
 
     Statement& s = Verbindung().Cached(sql);
     int pos = 1;
@@ -427,9 +448,9 @@ bool TZEV_DBFile::Get_exists_extMode() {
     return gefunden;
 }
 
-const QString& TZEV_DBFile::SchreibSql(const QByteArray& form, const std::function<QString()>& bauen) {
-    auto it = FSchreibSql.constFind(form);
-    if (it == FSchreibSql.cend()) it = FSchreibSql.insert(form, bauen());
+const QString& TZEV_DBFile::Sql(const QByteArray& form, const std::function<QString()>& bauen) {
+    auto it = FSql.constFind(form);
+    if (it == FSql.cend()) it = FSql.insert(form, bauen());
     return *it;
 }
 
@@ -448,7 +469,7 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     if (code == wrdonInsert) {
         for (const TDatenfeld* f : FFelder) f->PruefeWert();
         form[0] = 'I';
-        Statement& s = c.Cached(SchreibSql(form, [&]() -> QString {
+        Statement& s = c.Cached(Sql(form, [&]() -> QString {
             return QStringLiteral("INSERT INTO ") + FTabelle + QStringLiteral(" (") + SpaltenListe() +
                    QStringLiteral(") VALUES ") + Platzhalter(int(SpaltenVon(FFelder).size()));
         }));
@@ -500,7 +521,7 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     };
     if (code == wrdonDelete) {
         form[0] = 'D';
-        Statement& s = c.Cached(SchreibSql(form, [&]() -> QString {
+        Statement& s = c.Cached(Sql(form, [&]() -> QString {
             return QStringLiteral("DELETE FROM ") + FTabelle + QStringLiteral(" WHERE ") + bedingung();
         }));
         int pos = 1;
@@ -530,7 +551,7 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
             form[i + 1] |= 2;
         }
     form[0] = 'U';
-    Statement& s = c.Cached(SchreibSql(form, [&]() -> QString {
+    Statement& s = c.Cached(Sql(form, [&]() -> QString {
         QStringList setzen;
         for (const TDatenfeld* f : std::as_const(setzFelder))
             for (const QString& sp : f->Spalten()) setzen << sp + QStringLiteral(" = ?");
