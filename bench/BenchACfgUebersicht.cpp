@@ -1,8 +1,8 @@
 // The overview of all computers in the configuration tree (view 3): 500
-// computers and 40 per-computer types, five different values per type, so
-// every type is broken down into five groups. Baseline: a plain SELECT of
-// every stored object in the same run.
-//   bench_acfguebersicht [computers] [types]
+// computers and 40 per-computer types, five different values per type (or as
+// many as asked), so every type is broken down into that many groups.
+// Baseline: a plain SELECT of every stored object in the same run.
+//   bench_acfguebersicht [computers] [types] [values per type]
 
 #include "BenchDatenbank.h"
 #include "acfg/TZEV_ACfg_TreeView.h"
@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int anzahlRechner = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 500;
     const int anzahlTypen = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 40;
-    constexpr int CVarianten = 5;
+    const int varianten = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5;
+    constexpr int CRunden = 5;
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
     qputenv("XDG_DATA_HOME", dir.path().toUtf8());
@@ -92,49 +93,52 @@ int main(int argc, char** argv) {
         QList<TZEV_Glob_ACfg_Controller::TSpeicherAuftrag> auftraege;
         std::vector<std::unique_ptr<TBenchKonfig>> objekte;
         for (const TZEV_ACfgType_Erw t : typen)
-            for (int v = 0; v < CVarianten; ++v) {
+            for (int v = 0; v < varianten; ++v) {
                 auto k = std::make_unique<TBenchKonfig>(t);
                 k->Stufe = v;
                 k->Text = QStringLiteral("Stufe %1").arg(v);
                 QList<int> rnrs;
                 for (int rnr = 1; rnr <= anzahlRechner; ++rnr)
-                    if (rnr % CVarianten == v) rnrs.append(rnr);
+                    if (rnr % varianten == v) rnrs.append(rnr);
                 auftraege.append({k.get(), rnrs});
                 objekte.push_back(std::move(k));
             }
         if (!TZEV_Glob_ACfg_Controller::SetKonfigs(auftraege)) return 1;
 
-        double select = 1e18, uebersicht = 1e18;
+        std::vector<double> selects, uebersichten;
         TZEV_ACfg_TreeView tree;
         tree.resize(900, 600);
         tree.SelRnr_Set(1);
         tree.ACfgTyp_Set(0);
-        for (int lauf = 0; lauf < 3; ++lauf) {
+        for (int lauf = 0; lauf < CRunden; ++lauf) {
             double t0 = BenchDatenbank::Ms();
             Statement& s = TQLNDatenbank::Verbindung().Cached("SELECT typ, rnr, daten FROM acfg ORDER BY typ, rnr");
             qint64 summe = 0;
             while (s.Step()) summe += s.ColumnText(2).size();
             s.Reset();
-            select = std::min(select, BenchDatenbank::Ms() - t0);
+            selects.push_back(BenchDatenbank::Ms() - t0);
 
             tree.UebersichtAlleRechnerEinblenden_Set(false);
             t0 = BenchDatenbank::Ms();
             tree.UebersichtAlleRechnerEinblenden_Set(true);
-            uebersicht = std::min(uebersicht, BenchDatenbank::Ms() - t0);
+            uebersichten.push_back(BenchDatenbank::Ms() - t0);
             int gruppen = 0;
             for (const TZEV_ACfgType_Erw t : typen) {
                 const TVRRow* r = tree.RowOfTyp(t);
                 gruppen += r && r->HasChildren() ? r->Children->Count() : 0;
             }
-            if (gruppen != anzahlTypen * CVarianten || summe == 0) {
-                std::fprintf(stderr, "the overview shows %d groups instead of %d\n", gruppen, anzahlTypen * CVarianten);
+            if (gruppen != anzahlTypen * varianten || summe == 0) {
+                std::fprintf(stderr, "the overview shows %d groups instead of %d\n", gruppen, anzahlTypen * varianten);
                 return 1;
             }
         }
+        const double select = BenchDatenbank::Median(selects);
+        const double uebersicht = BenchDatenbank::Median(uebersichten);
         std::printf("computers: %d, per-computer types: %d, groups per type: %d\nplain SELECT of all objects: %.1f ms\n"
-                    "overview of all computers built: %.1f ms (must be < 1000)\nratio overview/select: %.1f\n",
-                    anzahlRechner, anzahlTypen, CVarianten, select, uebersicht, uebersicht / select);
-        return uebersicht < 1000 ? 0 : 1;
+                    "overview of all computers built: %.1f ms (must be < 250)\nratio overview/select: %.1f\n"
+                    "(medians of %d rounds)\n",
+                    anzahlRechner, anzahlTypen, varianten, select, uebersicht, uebersicht / select, CRunden);
+        return uebersicht < 250 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

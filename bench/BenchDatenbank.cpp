@@ -5,7 +5,10 @@
 #include "host/records/TAAFile.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 namespace BenchDatenbank {
 double Ms() {
@@ -15,6 +18,39 @@ double Ms() {
         return e;
     }();
     return t.nsecsElapsed() / 1e6;
+}
+
+double Median(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    const size_t n = werte.size();
+    return n == 0 ? 0.0 : (n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2);
+}
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+TMediane Abwechselnd(int runden, const std::function<void()>& a, const std::function<void()>& b) {
+    std::vector<double> ta, tb, ca, cb;
+    const auto miss = [](const std::function<void()>& f, std::vector<double>& zeiten, std::vector<double>& cpu) {
+        const double t = Ms();
+        const double c = CpuMs();
+        f();
+        cpu.push_back(CpuMs() - c);
+        zeiten.push_back(Ms() - t);
+    };
+    for (int i = 0; i < runden; ++i) {
+        if (i % 2 == 0) {
+            miss(a, ta, ca);
+            miss(b, tb, cb);
+        } else {
+            miss(b, tb, cb);
+            miss(a, ta, ca);
+        }
+    }
+    return {Median(ta), Median(tb), Median(ca), Median(cb)};
 }
 
 TZEV_DB_Config SQLite(const QString& datei) {

@@ -21,16 +21,8 @@
 
 namespace {
 constexpr int CPosting = 10000;
-
-double Bestes(int laeufe, const std::function<void()>& f) {
-    double best = 1e18;
-    for (int i = 0; i < laeufe; ++i) {
-        const double t = BenchDatenbank::Ms();
-        f();
-        best = std::min(best, BenchDatenbank::Ms() - t);
-    }
-    return best;
-}
+constexpr int CRundenScan = 3;
+constexpr int CRundenPosting = 11;
 
 qint64 ScanUnsere() {
     TAAFile aa;
@@ -65,92 +57,109 @@ void PostingUnsere(int lauf) {
 const char* CScanSql = "SELECT artnr, bezeichnung, farbe FROM aa ORDER BY artnr";
 const char* CInsertSql = "INSERT INTO gmer (typ, rnr, lnr, bezeichnung, format) VALUES (?, ?, ?, ?, '')";
 
-qint64 ScanSQLite(const QString& datei) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, CScanSql, -1, &s, nullptr);
-    qint64 summe = 0;
-    while (sqlite3_step(s) == SQLITE_ROW)
-        for (int c = 0; c < 3; ++c)
-            summe += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c)).size();
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return summe;
-}
-
-void PostingSQLite(const QString& datei, int lauf) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db, 5000);
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, CInsertSql, -1, &s, nullptr);
-    for (int i = 1; i <= CPosting; ++i) {
-        const QString bez = QStringLiteral("Eintrag %1").arg(i);
-        sqlite3_bind_text16(s, 1, u"B", 2, SQLITE_STATIC);
-        sqlite3_bind_int(s, 2, lauf);
-        sqlite3_bind_int(s, 3, i);
-        sqlite3_bind_text16(s, 4, bez.utf16(), int(bez.size() * 2), SQLITE_TRANSIENT);
-        sqlite3_step(s);
-        sqlite3_reset(s);
+// The raw sides keep their connection and prepared statements over the whole
+// run, as the record file does: the rounds time reading and writing, not
+// connecting (a login to the server alone takes milliseconds).
+class TRohSQLite {
+public:
+    explicit TRohSQLite(const QString& datei) {
+        sqlite3_open_v2(datei.toUtf8().constData(), &FDb, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(FDb, 5000);
+        sqlite3_prepare_v2(FDb, CScanSql, -1, &FScan, nullptr);
+        sqlite3_prepare_v2(FDb, CInsertSql, -1, &FInsert, nullptr);
     }
-    sqlite3_finalize(s);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
-
-qint64 ScanPostgres() {
-    PGconn* c = PQconnectdb("");
-    PQsendQuery(c, CScanSql);
-    PQsetSingleRowMode(c);
-    qint64 summe = 0;
-    while (PGresult* r = PQgetResult(c)) {
-        if (PQresultStatus(r) == PGRES_SINGLE_TUPLE)
-            for (int k = 0; k < 3; ++k) summe += QString::fromUtf8(PQgetvalue(r, 0, k), PQgetlength(r, 0, k)).size();
-        PQclear(r);
+    ~TRohSQLite() {
+        sqlite3_finalize(FScan);
+        sqlite3_finalize(FInsert);
+        sqlite3_close(FDb);
     }
-    PQfinish(c);
-    return summe;
-}
-
-void PostingPostgres(int lauf) {
-    PGconn* c = PQconnectdb("");
-    PQclear(PQexec(c, "BEGIN"));
-    PQclear(PQprepare(c, "ins", "INSERT INTO gmer (typ, rnr, lnr, bezeichnung, format) VALUES ($1, $2, $3, $4, '')", 4, nullptr));
-    const QByteArray rnr = QByteArray::number(lauf);
-    for (int i = 1; i <= CPosting; ++i) {
-        const QByteArray lnr = QByteArray::number(i);
-        const QByteArray bez = QStringLiteral("Eintrag %1").arg(i).toUtf8();
-        const char* werte[] = {"B", rnr.constData(), lnr.constData(), bez.constData()};
-        PQclear(PQexecPrepared(c, "ins", 4, werte, nullptr, nullptr, 0));
+    qint64 Scan() {
+        qint64 summe = 0;
+        while (sqlite3_step(FScan) == SQLITE_ROW)
+            for (int c = 0; c < 3; ++c)
+                summe += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(FScan, c)),
+                                           sqlite3_column_bytes(FScan, c))
+                             .size();
+        sqlite3_reset(FScan);
+        return summe;
     }
-    PQclear(PQexec(c, "COMMIT"));
-    PQfinish(c);
-}
+    void Posting(int lauf) {
+        sqlite3_exec(FDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int i = 1; i <= CPosting; ++i) {
+            const QString bez = QStringLiteral("Eintrag %1").arg(i);
+            sqlite3_bind_text16(FInsert, 1, u"B", 2, SQLITE_STATIC);
+            sqlite3_bind_int(FInsert, 2, lauf);
+            sqlite3_bind_int(FInsert, 3, i);
+            sqlite3_bind_text16(FInsert, 4, bez.utf16(), int(bez.size() * 2), SQLITE_TRANSIENT);
+            sqlite3_step(FInsert);
+            sqlite3_reset(FInsert);
+        }
+        sqlite3_exec(FDb, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+private:
+    sqlite3* FDb = nullptr;
+    sqlite3_stmt* FScan = nullptr;
+    sqlite3_stmt* FInsert = nullptr;
+};
+
+class TRohPostgres {
+public:
+    TRohPostgres() : FConn(PQconnectdb("")) {
+        PQclear(PQprepare(FConn, "ins", "INSERT INTO gmer (typ, rnr, lnr, bezeichnung, format) VALUES ($1, $2, $3, $4, '')",
+                          4, nullptr));
+    }
+    ~TRohPostgres() { PQfinish(FConn); }
+    qint64 Scan() {
+        PQsendQuery(FConn, CScanSql);
+        PQsetSingleRowMode(FConn);
+        qint64 summe = 0;
+        while (PGresult* r = PQgetResult(FConn)) {
+            if (PQresultStatus(r) == PGRES_SINGLE_TUPLE)
+                for (int k = 0; k < 3; ++k) summe += QString::fromUtf8(PQgetvalue(r, 0, k), PQgetlength(r, 0, k)).size();
+            PQclear(r);
+        }
+        return summe;
+    }
+    void Posting(int lauf) {
+        PQclear(PQexec(FConn, "BEGIN"));
+        const QByteArray rnr = QByteArray::number(lauf);
+        for (int i = 1; i <= CPosting; ++i) {
+            const QByteArray lnr = QByteArray::number(i);
+            const QByteArray bez = QStringLiteral("Eintrag %1").arg(i).toUtf8();
+            const char* werte[] = {"B", rnr.constData(), lnr.constData(), bez.constData()};
+            PQclear(PQexecPrepared(FConn, "ins", 4, werte, nullptr, nullptr, 0));
+        }
+        PQclear(PQexec(FConn, "COMMIT"));
+    }
+
+private:
+    PGconn* FConn;
+};
 
 void Aufraeumen() {
     ExecParams(TQLNDatenbank::Verbindung(), QStringLiteral("DELETE FROM gmer WHERE typ = ?"), {QStringLiteral("B")});
 }
 
 bool Vergleiche(const char* name, int n, const std::function<qint64()>& roh, const std::function<qint64()>& unsere,
-                const std::function<void(int)>& postRoh, const std::function<void(int)>& postUnsere) {
+                const std::function<void(int)>& postRoh) {
     qint64 a = 0, b = 0;
-    const double scanRoh = Bestes(3, [&] { a = roh(); });
-    const double scanUnsere = Bestes(3, [&] { b = unsere(); });
+    const BenchDatenbank::TMediane scan = BenchDatenbank::Abwechselnd(CRundenScan, [&] { a = roh(); }, [&] { b = unsere(); });
     if (a != b) {
         std::fprintf(stderr, "%s: the two scans read different data (%lld / %lld)\n", name, (long long)a, (long long)b);
         return false;
     }
     int lauf = 100;
-    const double pRoh = Bestes(3, [&] { postRoh(++lauf); });
-    const double pUnsere = Bestes(3, [&] { PostingUnsere(++lauf); });
-    Q_UNUSED(postUnsere);
+    const BenchDatenbank::TMediane post =
+        BenchDatenbank::Abwechselnd(CRundenPosting, [&] { postRoh(++lauf); }, [&] { PostingUnsere(++lauf); });
     Aufraeumen();
-    std::printf("%s, %d articles\n  scan    raw %.1f ms, record file %.1f ms, ratio raw/ours %.2f (must be >= 0.5)\n"
-                "  posting of %d records in one transaction: raw %.1f ms, record file %.1f ms, ratio raw/ours %.2f\n",
-                name, n, scanRoh, scanUnsere, scanRoh / scanUnsere, CPosting, pRoh, pUnsere, pRoh / pUnsere);
-    return scanRoh / scanUnsere >= 0.5;
+    std::printf("%s, %d articles (medians of %d / %d alternating rounds)\n"
+                "  scan    raw %.1f ms, record file %.1f ms, ratio raw/ours %.2f (must be >= 0.5)\n"
+                "  posting of %d records in one transaction: raw %.1f ms, record file %.1f ms, ratio raw/ours %.2f\n"
+                "  CPU time of this program: scan raw %.1f ms, ours %.1f ms; posting raw %.1f ms, ours %.1f ms\n",
+                name, n, CRundenScan, CRundenPosting, scan.A, scan.B, scan.A / scan.B, CPosting, post.A, post.B,
+                post.A / post.B, scan.CpuA, scan.CpuB, post.CpuA, post.CpuB);
+    return scan.A / scan.B >= 0.5;
 }
 }  // namespace
 
@@ -163,8 +172,8 @@ int main(int argc, char** argv) {
     try {
         BenchDatenbank::OeffneMitArtikeln(BenchDatenbank::SQLite(datei), n);
         Aufraeumen();
-        ok = Vergleiche("SQLite", n, [&] { return ScanSQLite(datei); }, ScanUnsere,
-                        [&](int l) { PostingSQLite(datei, l); }, PostingUnsere) && ok;
+        TRohSQLite roh(datei);
+        ok = Vergleiche("SQLite", n, [&] { return roh.Scan(); }, ScanUnsere, [&](int l) { roh.Posting(l); }) && ok;
         TQLNDatenbank::Schliesse();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "SQLite: %s\n", e.what());
@@ -180,7 +189,8 @@ int main(int argc, char** argv) {
     try {
         BenchDatenbank::OeffneMitArtikeln(BenchDatenbank::PostgresAusUmgebung(), n);
         Aufraeumen();
-        ok = Vergleiche("PostgreSQL", n, ScanPostgres, ScanUnsere, PostingPostgres, PostingUnsere) && ok;
+        TRohPostgres roh;
+        ok = Vergleiche("PostgreSQL", n, [&] { return roh.Scan(); }, ScanUnsere, [&](int l) { roh.Posting(l); }) && ok;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "PostgreSQL: %s\n", e.what());
         return 1;

@@ -8,10 +8,7 @@
 
 #include <algorithm>
 
-void TZEV_ACfg_UebersichtMehrereRechner_Helper::Leeren() {
-    FListe_Rechner_2_Value.clear();
-    FListe_Rechnerliste_2_Value.clear();
-}
+void TZEV_ACfg_UebersichtMehrereRechner_Helper::Leeren() { FListe_Rechnerliste_2_Value.clear(); }
 
 bool TZEV_ACfg_UebersichtMehrereRechner_Helper::SeperateRechner_ByValues(TZEV_ACfgType_Erw typ,
                                                                         const TRVRTab& rechner) {
@@ -20,40 +17,38 @@ bool TZEV_ACfg_UebersichtMehrereRechner_Helper::SeperateRechner_ByValues(TZEV_AC
     if (!TZEV_ACfg_Registry::GetRegData(typ, reg) || reg.Art != acfgArtKonfiguration || !reg.DataClass ||
         reg.DataClass->Gueltigkeitsbereich() != CACfg_Gueltig_JeRechner)
         return false;
-    QList<int> rnrs;
-    for (int i = 0; i < rechner.GetUmfangCount(); ++i)
-        if (reg.DataClass->RTypEnthalten(rechner.GetUmfang(i).RTyp)) rnrs.append(rechner.GetUmfang(i).RNr);
-    if (rnrs.isEmpty()) return false;
+    // Computers with equal stored texts come already grouped, in register order.
+    std::vector<TZEV_ACfg_RechnerGruppe> gruppen;
+    int fehlerRnr = 0;
+    if (!TZEV_Glob_ACfg_Controller::GetKonfigGruppenForACfgType(typ, rechner, gruppen, fehlerRnr))
+        TQLNInfo::FehlerRaise(QStringLiteral("TZEV_ACfg_UebersichtMehrereRechner_Helper.SeperateRechner_ByValues"),
+                              QStringLiteral("ACFG"), 1005,
+                              {TZEV_ACfg_RegInfoProvider::TypName(typ), QString::number(fehlerRnr)});
+    if (gruppen.empty()) return false;
 
-    FListe_Rechner_2_Value.reserve(size_t(rnrs.size()));
-    for (const int rnr : rnrs) {
-        std::unique_ptr<TZEV_ACfgData_Base> konfig;
-        if (!TZEV_Glob_ACfg_Controller::GetKonfigForACfgType(typ, rnr, konfig) || !konfig) {
-            Leeren();
-            TQLNInfo::FehlerRaise(QStringLiteral("TZEV_ACfg_UebersichtMehrereRechner_Helper.SeperateRechner_ByValues"),
-                                  QStringLiteral("ACFG"), 1005,
-                                  {TZEV_ACfg_RegInfoProvider::TypName(typ), QString::number(rnr)});
-        }
-        FListe_Rechner_2_Value.emplace_back(rnr, std::move(konfig));
+    // Different texts may still hold equal objects (an older version's text).
+    // Stable, so that equal groups keep register order and a run's first group
+    // holds the object of the run's first computer of the register. Each
+    // object is serialised once for all comparisons.
+    std::vector<QString> werte;
+    std::vector<size_t> ordnung;
+    for (size_t i = 0; i < gruppen.size(); ++i) {
+        werte.push_back(gruppen[i].Konfig->WerteText());
+        ordnung.push_back(i);
     }
-
-    // Stable, so that equal objects keep register order and the run's first
-    // pair is the first such computer of the register.
-    std::stable_sort(FListe_Rechner_2_Value.begin(), FListe_Rechner_2_Value.end(),
-                     [](const auto& a, const auto& b) { return a.second->Compare(*b.second) < 0; });
-    for (size_t i = 0; i < FListe_Rechner_2_Value.size();) {
+    const auto vergleich = [&](size_t a, size_t b) {
+        return gruppen[a].Konfig->Compare(*gruppen[b].Konfig, werte[a], werte[b]);
+    };
+    std::stable_sort(ordnung.begin(), ordnung.end(), [&](size_t a, size_t b) { return vergleich(a, b) < 0; });
+    for (size_t i = 0; i < ordnung.size();) {
         size_t j = i + 1;
-        while (j < FListe_Rechner_2_Value.size() &&
-               FListe_Rechner_2_Value[j].second->Compare(*FListe_Rechner_2_Value[i].second) == 0)
-            ++j;
-        TZEV_ACfg_RechnerGruppe g;
-        for (size_t k = i; k < j; ++k) g.Rnrs.append(FListe_Rechner_2_Value[k].first);
+        while (j < ordnung.size() && vergleich(ordnung[j], ordnung[i]) == 0) ++j;
+        TZEV_ACfg_RechnerGruppe g = std::move(gruppen[ordnung[i]]);
+        for (size_t k = i + 1; k < j; ++k) g.Rnrs += gruppen[ordnung[k]].Rnrs;
         std::sort(g.Rnrs.begin(), g.Rnrs.end());
-        g.Konfig = std::move(FListe_Rechner_2_Value[i].second);
         FListe_Rechnerliste_2_Value.push_back(std::move(g));
         i = j;
     }
-    FListe_Rechner_2_Value.clear();  // the objects not kept are equal to their group's
     return true;
 }
 

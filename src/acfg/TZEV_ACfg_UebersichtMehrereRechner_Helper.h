@@ -6,17 +6,9 @@
 // numbers ascending and the object of the run's first computer.
 
 #include "host/TRVRTab.h"
-#include "host/acfg/TZEV_ACfgData_Base.h"
+#include "host/acfg/TZEV_Glob_ACfg_Controller.h"
 
-#include <QList>
-#include <memory>
-#include <utility>
 #include <vector>
-
-struct TZEV_ACfg_RechnerGruppe {
-    QList<int> Rnrs;
-    std::unique_ptr<TZEV_ACfgData_Base> Konfig;
-};
 
 class TZEV_ACfg_UebersichtMehrereRechner_Helper {
 public:
@@ -33,6 +25,5 @@ public:
     static QString GruppenWert(const TZEV_ACfg_RechnerGruppe& g, int nr);
 
 private:
-    std::vector<std::pair<int, std::unique_ptr<TZEV_ACfgData_Base>>> FListe_Rechner_2_Value;
     std::vector<TZEV_ACfg_RechnerGruppe> FListe_Rechnerliste_2_Value;
 };

@@ -100,6 +100,8 @@ TEST(ACfgDataTest, WritingAMalformedOrRepeatedKeyIsAFaultOfTheClass) {
     TZEV_ACfgWerte w;
     EXPECT_THROW(w.SetString("mit Blank", "x"), Exception);
     EXPECT_THROW(w.SetString("a=b", "x"), Exception);
+    EXPECT_THROW(w.SetString("", "x"), Exception);
+    EXPECT_THROW(w.SetString("a\n", "x"), Exception);  // would break the text into another line
     w.SetInt("a", 1);
     EXPECT_THROW(w.SetInt("a", 2), Exception);
 }
@@ -119,6 +121,7 @@ TEST(ACfgDataTest, ComparisonIsATotalOrderThatIsZeroExactlyForEqualObjects) {
         for (const auto& b : o) {
             const int ab = a->Compare(*b);
             EXPECT_EQ(Sign(ab), -Sign(b->Compare(*a)));
+            EXPECT_EQ(ab, a->Compare(*b, a->WerteText(), b->WerteText()));  // the form for sorting many
             const bool gleich = &a->Klasse() == &b->Klasse() && a->ACfgTyp() == b->ACfgTyp() &&
                                 a->Serialisieren() == b->Serialisieren();
             EXPECT_EQ(ab == 0, gleich) << a->Serialisieren().toStdString() << " / " << b->Serialisieren().toStdString();

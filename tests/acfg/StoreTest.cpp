@@ -1,5 +1,6 @@
 #include "ACfgTestKlassen.h"
 #include "testkit/TestMeldungen.h"
+#include "host/TRVRTab.h"
 
 namespace {
 using C = TZEV_Glob_ACfg_Controller;
@@ -150,4 +151,56 @@ TEST_F(ACfgStoreTest, AFailedCopyCopiesNothingAndSaysSo) {
     TestMeldungen::Erwarte("des Rechners 1 ist fehlerhaft");
     EXPECT_FALSE(C::CopyKonfigForACfGTypes({CTypTerminal, CTypKasse}, {3}, 1));
     EXPECT_TRUE(Gespeichert(CTypTerminal, 3).isEmpty());
+}
+
+TEST_F(ACfgStoreTest, ManyComputersAtOnceShareOneObjectPerStoredText) {
+    ASSERT_TRUE(C::SetKonfigForACfgType(*Terminal("10.0.0.1", 0), {2, 3}));
+    // The same value in another text (a key no longer read): read on its own.
+    SpeichereRoh(CTypTerminal, 99, "ACFG|TTestTerminalKonfig|1|99\nAdresse=10.0.0.1\nAlt=x");
+    const TRVRTab rechner;
+    std::vector<TZEV_ACfg_RechnerGruppe> gruppen;
+    int fehlerRnr = -1;
+    ASSERT_TRUE(C::GetKonfigGruppenForACfgType(CTypTerminal, rechner, gruppen, fehlerRnr));
+    EXPECT_EQ(fehlerRnr, 0);
+    ASSERT_EQ(gruppen.size(), 3u);  // the workstation has no terminal
+    EXPECT_EQ(gruppen[0].Rnrs, QList<int>({1}));
+    EXPECT_EQ(static_cast<TTestTerminalKonfig&>(*gruppen[0].Konfig).Adresse, "0.0.0.0");  // nothing stored
+    EXPECT_EQ(gruppen[1].Rnrs, QList<int>({2, 3}));
+    EXPECT_EQ(static_cast<TTestTerminalKonfig&>(*gruppen[1].Konfig).Adresse, "10.0.0.1");
+    EXPECT_EQ(gruppen[1].Konfig->EigeneRNr(), 2);  // the object of its first computer
+    EXPECT_EQ(gruppen[2].Rnrs, QList<int>({99}));
+    EXPECT_EQ(gruppen[2].Konfig->EigeneRNr(), 99);
+    EXPECT_EQ(static_cast<TTestTerminalKonfig&>(*gruppen[2].Konfig).Adresse, "10.0.0.1");
+    // Texts that differ in the own number only, or lack it, are one text.
+    SpeichereRoh(CTypTerminal, 1, "ACFG|TTestTerminalKonfig|1\nAdresse=10.0.0.1");
+    ASSERT_TRUE(C::GetKonfigGruppenForACfgType(CTypTerminal, rechner, gruppen, fehlerRnr));
+    ASSERT_EQ(gruppen.size(), 2u);
+    EXPECT_EQ(gruppen[0].Rnrs, QList<int>({1, 2, 3}));
+    EXPECT_EQ(gruppen[0].Konfig->EigeneRNr(), 1);
+
+    // One object for the whole installation: one group of every computer.
+    ASSERT_TRUE(C::GetKonfigGruppenForACfgType(CTypSystem, rechner, gruppen, fehlerRnr));
+    ASSERT_EQ(gruppen.size(), 1u);
+    EXPECT_EQ(gruppen[0].Rnrs, QList<int>({1, 2, 3, 4, 99}));
+    ASSERT_TRUE(C::GetKonfigGruppenForACfgType(CTypKasse + 1, rechner, gruppen, fehlerRnr));  // no data class
+    EXPECT_TRUE(gruppen.empty());
+}
+
+TEST_F(ACfgStoreTest, ABrokenTextAmongManyComputersIsReportedWithItsComputer) {
+    // Equal but for an own number that is no number AusText takes: broken, not shared.
+    ASSERT_TRUE(C::SetKonfigForACfgType(*Terminal("10.0.0.1", 0), {2}));
+    SpeichereRoh(CTypTerminal, 3, "ACFG|TTestTerminalKonfig|1|03\nAdresse=10.0.0.1");
+    const TRVRTab rechner;
+    std::vector<TZEV_ACfg_RechnerGruppe> gruppen;
+    int fehlerRnr = 0;
+    TestMeldungen::Erwarte("des Rechners 3 ist fehlerhaft");
+    EXPECT_FALSE(C::GetKonfigGruppenForACfgType(CTypTerminal, rechner, gruppen, fehlerRnr));
+    EXPECT_EQ(fehlerRnr, 3);
+    EXPECT_TRUE(gruppen.empty());
+    // Shared texts are read once, and still the first broken computer is named.
+    SpeichereRoh(CTypKasse, 2, "ACFG|TTestKassenKonfig|2\nAnzahl=viele");
+    SpeichereRoh(CTypKasse, 3, "ACFG|TTestKassenKonfig|2\nAnzahl=viele");
+    TestMeldungen::Erwarte("des Rechners 2 ist fehlerhaft");
+    EXPECT_FALSE(C::GetKonfigGruppenForACfgType(CTypKasse, rechner, gruppen, fehlerRnr));
+    EXPECT_EQ(fehlerRnr, 2);
 }

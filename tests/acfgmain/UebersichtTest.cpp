@@ -86,6 +86,16 @@ TEST_F(ACfgUebersichtTest, DifferentValuesMakeRunsInComparisonOrder) {
     EXPECT_EQ(L::RechnerListe(&kasse->Children->Row(2)), QList<int>({2, 5}));
 }
 
+TEST_F(ACfgUebersichtTest, EqualValuesInDifferentTextsMakeOneGroup) {
+    Speichere(*Kasse("zehn", 10), {2, 5});
+    // Written by the first version: what it lacks has the same defaults.
+    SpeichereRoh(CTypKasse, 3, "ACFG|TTestKassenKonfig|1\nText=zehn\nAnzahl=10");
+    Fuelle(1, true);
+    const TVRRow* kasse = Zeile(CTypKasse);
+    EXPECT_EQ(Kinder(kasse, S::Bezeichnung), QStringList({"1", "2,3,5"}));
+    EXPECT_EQ(Kinder(kasse, S::Wert), QStringList({"Standard", "zehn"}));
+}
+
 TEST_F(ACfgUebersichtTest, GroupingWithoutQualifyingComputersOrWithABrokenObject) {
     H helper;
     const TRVRTab rechner;

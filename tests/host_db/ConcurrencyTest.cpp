@@ -113,6 +113,61 @@ TEST_P(Nebenlaeufig, AnUpdateAfterAReadOfSomeFieldsKeepsTheOthers) {
     EXPECT_DOUBLE_EQ(aa.VkPreis.GetWert(), 89.95);
 }
 
+// One file object keeps the SQL of its writes per shape: each write must
+// still compare exactly the fields its own read delivered.
+TEST_P(Nebenlaeufig, EveryWriteComparesWhatItsOwnReadDelivered) {
+    TAAFile aa;
+    aa.OpenNew(-1);
+    aa.ClearBuffer();
+    aa.ArtNr.SetWert("4711");
+    aa.Bezeichnung.SetWert("Sneaker");
+    aa.Farbe.SetWert("3");
+    aa.VkPreis.SetWert(89.95);
+    aa.Write(wrdonInsert);
+    const auto andererAendert = [](const std::function<void(TAAFile&)>& aendern) {
+        AndererArbeitsplatz([&] {
+            TAAFile w;
+            w.OpenNew(-1);
+            w.ClearBuffer();
+            ASSERT_TRUE(w.Get_first());
+            aendern(w);
+            w.Write(wrdonUpdate);
+        });
+    };
+    // all fields read
+    aa.ClearBuffer();
+    ASSERT_TRUE(aa.Get_first());
+    aa.Farbe.SetWert("4");
+    aa.Write(wrdonUpdate);
+    // only the colour read: a change of another field does not stand in the way and stays
+    aa.ClearBuffer();
+    aa.Farbe.SetUsedField();
+    ASSERT_TRUE(aa.Get_first_extMode());
+    andererAendert([](TAAFile& w) { w.Bezeichnung.SetWert("Laufschuh"); });
+    aa.Farbe.SetWert("5");
+    aa.Write(wrdonUpdate);
+    // only the colour read, and the colour changed meanwhile
+    aa.ClearBuffer();
+    ASSERT_TRUE(aa.Get_first_extMode());
+    andererAendert([](TAAFile& w) { w.Farbe.SetWert("6"); });
+    aa.Farbe.SetWert("7");
+    EXPECT_THROW(aa.Write(wrdonUpdate), Exception);
+    // all fields read again: now a change of any of them is found
+    aa.ExtendedFilterClear();
+    aa.ClearBuffer();
+    ASSERT_TRUE(aa.Get_first());
+    andererAendert([](TAAFile& w) { w.Bezeichnung.SetWert("Halbschuh"); });
+    aa.VkPreis.SetWert(1.0);
+    EXPECT_THROW(aa.Write(wrdonUpdate), Exception);
+    EXPECT_THROW(aa.Write(wrdonDelete), Exception);
+
+    aa.ClearBuffer();
+    ASSERT_TRUE(aa.Get_first());
+    EXPECT_EQ(aa.Farbe.GetWert(), "6");
+    EXPECT_EQ(aa.Bezeichnung.GetWert(), "Halbschuh");
+    EXPECT_DOUBLE_EQ(aa.VkPreis.GetWert(), 89.95);
+}
+
 TEST_P(Nebenlaeufig, TwoWorkstationsPostingAtOnceLoseNoWrite) {
     constexpr int CJe = 300;
     const auto schreibe = [](const QString& praefix) {

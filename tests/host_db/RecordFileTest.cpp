@@ -129,6 +129,38 @@ TEST_P(RecordFile, FiltersMaximumAndExistence) {
     EXPECT_EQ(g.Rnr.GetWert(), 1);
 }
 
+// One file object keeps the SQL of its reads per shape: reads of different
+// fields in turn must each deliver their own fields, column for column.
+TEST_P(RecordFile, ReadsOfDifferentFieldsInTurnDeliverTheirOwnValues) {
+    TAAFile aa;
+    aa.OpenNew(-1);
+    aa.ClearBuffer();
+    aa.ArtNr.SetWert("4711");
+    aa.Bezeichnung.SetWert("Sneaker");
+    aa.Farbe.SetWert("3");
+    aa.Material.SetWert("7");
+    aa.Write(wrdonInsert);
+    for (int runde = 0; runde < 2; ++runde) {
+        aa.ExtendedFilterClear();
+        aa.ClearBuffer();
+        aa.Material.SetUsedField();
+        ASSERT_TRUE(aa.Get_first_extMode());
+        EXPECT_EQ(aa.Material.GetWert(), "7");
+        EXPECT_TRUE(aa.Bezeichnung.GetWert().isEmpty());
+        aa.ExtendedFilterClear();
+        aa.ClearBuffer();
+        ASSERT_TRUE(aa.Get_first_extMode());  // every field again
+        EXPECT_EQ(aa.Bezeichnung.GetWert(), "Sneaker");
+        EXPECT_EQ(aa.Farbe.GetWert(), "3");
+        EXPECT_EQ(aa.Material.GetWert(), "7");
+        aa.ClearBuffer();
+        aa.Bezeichnung.SetUsedField();
+        ASSERT_TRUE(aa.Get_first_extMode());
+        EXPECT_EQ(aa.Bezeichnung.GetWert(), "Sneaker");
+        EXPECT_TRUE(aa.Material.GetWert().isEmpty());
+    }
+}
+
 TEST_P(RecordFile, ReadEqualUpdateAndDeleteTheRecordLastRead) {
     Tfarbfile f;
     f.OpenNew(-1);

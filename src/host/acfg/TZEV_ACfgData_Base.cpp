@@ -3,7 +3,6 @@
 #include "TZEV_IntList.h"
 #include "host/Exception.h"
 
-#include <QRegularExpression>
 #include <charconv>
 #include <functional>
 
@@ -46,9 +45,17 @@ bool Demaskiere(const QString& text, QString& wert) {
     return true;
 }
 
+// Letters, digits, "_" and "." only; checked for every value written and
+// read, so a plain loop rather than a pattern.
 bool IstSchluessel(const QString& key) {
-    static const QRegularExpression muster(QStringLiteral("^[A-Za-z0-9_.]+$"));
-    return muster.match(key).hasMatch();
+    if (key.isEmpty()) return false;
+    for (const QChar c : key) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_' ||
+              u == u'.'))
+            return false;
+    }
+    return true;
 }
 
 bool LeseInt(const QString& text, qint64& wert) {
@@ -253,6 +260,20 @@ std::unique_ptr<TZEV_ACfgData_Base> TZEV_ACfgDataClass::AusText(TZEV_ACfgType_Er
     return obj;
 }
 
+QString TZEV_ACfgDataClass::OhneEigeneRNr(const QString& text) {
+    qsizetype ende = text.indexOf(QLatin1Char('\n'));
+    if (ende < 0) ende = text.size();
+    QStringView kopf = QStringView(text).left(ende);
+    if (kopf.endsWith(QLatin1Char('\r'))) kopf.chop(1);
+    if (kopf.count(QLatin1Char('|')) != 3) return text;
+    const qsizetype strich = kopf.lastIndexOf(QLatin1Char('|'));
+    // Only a number AusText takes; anything else stays and fails where it is read.
+    qint64 rnr = 0;
+    if (!LeseInt(kopf.mid(strich + 1).toString(), rnr) || rnr < 0 || rnr > std::numeric_limits<qint32>::max())
+        return text;
+    return QString(text).remove(strich, kopf.size() - strich);
+}
+
 // --- TZEV_ACfgData_Base ------------------------------------------------------------
 
 QString TZEV_ACfgData_Base::WerteText() const {
@@ -270,7 +291,16 @@ QString TZEV_ACfgData_Base::Serialisieren() const {
 
 std::unique_ptr<TZEV_ACfgData_Base> TZEV_ACfgData_Base::Clone() const { return FKlasse->AusText(FTyp, Serialisieren()); }
 
-int TZEV_ACfgData_Base::Compare(const TZEV_ACfgData_Base& other) const {
+int TZEV_ACfgData_Base::Compare(const TZEV_ACfgData_Base& other) const { return Vergleiche(other, nullptr, nullptr); }
+
+int TZEV_ACfgData_Base::Compare(const TZEV_ACfgData_Base& other, const QString& meineWerte,
+                                const QString& andereWerte) const {
+    return Vergleiche(other, &meineWerte, &andereWerte);
+}
+
+// The values are serialised only when class, type and natural order leave it open.
+int TZEV_ACfgData_Base::Vergleiche(const TZEV_ACfgData_Base& other, const QString* meineWerte,
+                                   const QString* andereWerte) const {
     if (this == &other) return 0;
     if (FKlasse != &other.Klasse()) {
         const int c = FKlasse->ClassName().compare(other.Klasse().ClassName());
@@ -280,5 +310,5 @@ int TZEV_ACfgData_Base::Compare(const TZEV_ACfgData_Base& other) const {
     }
     if (FTyp != other.FTyp) return FTyp < other.FTyp ? -1 : 1;
     if (const int c = WerteVergleichen(other)) return Vorzeichen(c);
-    return Vorzeichen(WerteText().compare(other.WerteText()));
+    return Vorzeichen((meineWerte ? *meineWerte : WerteText()).compare(andereWerte ? *andereWerte : other.WerteText()));
 }

@@ -101,6 +101,9 @@ public:
     bool RTypEnthalten(TRTyp_Erw rtyp) const { return TQLNProgramm::RTypInSet(rtyp, RTypen()); }
     // Reads a stored text into a new object of this class; throws Exception.
     std::unique_ptr<TZEV_ACfgData_Base> AusText(TZEV_ACfgType_Erw typ, const QString& text) const;
+    // The stored text without the own computer number of its header: texts
+    // equal but for it read to objects that compare equal.
+    static QString OhneEigeneRNr(const QString& text);
 };
 
 class TZEV_ACfgData_Base {
@@ -121,6 +124,11 @@ public:
     // Total order: class name, then type, then WerteVergleichen, then the
     // stored values. 0 exactly when class, type and values are equal.
     int Compare(const TZEV_ACfgData_Base& other) const;
+    // The same with the stored values of both sides given (WerteText of each):
+    // sorting many objects then serialises each once, not on every comparison.
+    int Compare(const TZEV_ACfgData_Base& other, const QString& meineWerte, const QString& andereWerte) const;
+    // The value lines of the stored text (without its header).
+    QString WerteText() const;
 
     QString Serialisieren() const;
     std::unique_ptr<TZEV_ACfgData_Base> Clone() const;
@@ -141,7 +149,7 @@ protected:
 
 private:
     friend class TZEV_ACfgDataClass;
-    QString WerteText() const;
+    int Vergleiche(const TZEV_ACfgData_Base& other, const QString* meineWerte, const QString* andereWerte) const;
     const TZEV_ACfgDataClass* FKlasse;
     TZEV_ACfgType_Erw FTyp;
     int FEigeneRNr = 0;

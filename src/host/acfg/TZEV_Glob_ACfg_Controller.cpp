@@ -6,6 +6,7 @@
 #include "host/QLNBuchung.h"
 #include "host/TQLNInfo.h"
 #include "host/TQLNMeldungsKatalog.h"
+#include "host/TRVRTab.h"
 #include "host/records/Tacfgfile.h"
 #include "host/records/Trechnerfile.h"
 
@@ -117,6 +118,68 @@ bool TZEV_Glob_ACfg_Controller::GetKonfigForACfgType(TZEV_ACfgType_Erw typ, int 
     } catch (const std::exception& e) {
         konfig.reset();
         TQLNInfo::RegisterException(QStringLiteral("TZEV_Glob_ACfg_Controller.GetKonfigForACfgType"), e, true);
+        return false;
+    }
+}
+
+bool TZEV_Glob_ACfg_Controller::GetKonfigGruppenForACfgType(TZEV_ACfgType_Erw typ, const TRVRTab& rechner,
+                                                            std::vector<TZEV_ACfg_RechnerGruppe>& gruppen,
+                                                            int& fehlerRnr) {
+    gruppen.clear();
+    fehlerRnr = 0;
+    try {
+        const TZEV_ACfgDataClass* k = TZEV_ACfg_Registry::GetDataClass(typ);
+        if (!k) return true;
+        QList<int> rnrs;
+        for (int i = 0; i < rechner.GetUmfangCount(); ++i)
+            if (k->Gueltigkeitsbereich() != CACfg_Gueltig_JeRechner || k->RTypEnthalten(rechner.GetUmfang(i).RTyp))
+                rnrs.append(rechner.GetUmfang(i).RNr);
+        if (rnrs.isEmpty()) return true;
+        fehlerRnr = rnrs.first();  // a store that cannot be read fails at the first
+        // The stored texts of the type: one walk instead of a read per computer.
+        QHash<int, QString> texte;
+        Tacfgfile f;
+        f.OpenNew(-1);
+        f.ClearBuffer();
+        f.SetIndex(f.IndexPrimaer);
+        f.ExtendedFilterClear();
+        f.Typ.SetFilter(typ);
+        for (bool ok = f.Get_first_extMode(); ok; ok = f.Get_next_extMode()) texte.insert(f.Rnr.GetWert(), f.Daten.GetWert());
+        f.Close();
+
+        // Equal texts make equal objects: each text is read once, for the
+        // first computer that has it. The key tells "nothing stored" apart.
+        QHash<QString, size_t> gruppeVon;
+        for (const int rnr : std::as_const(rnrs)) {
+            const int speicherRnr = SpeicherRnr(*k, rnr);
+            const auto text = texte.constFind(speicherRnr);
+            const QString schluessel = text == texte.cend() ? QStringLiteral("-")
+                                                            : QLatin1Char('+') + TZEV_ACfgDataClass::OhneEigeneRNr(*text);
+            if (const auto g = gruppeVon.constFind(schluessel); g != gruppeVon.cend()) {
+                gruppen[*g].Rnrs.append(rnr);
+                continue;
+            }
+            fehlerRnr = rnr;
+            std::unique_ptr<TZEV_ACfgData_Base> konfig;
+            if (text == texte.cend()) {
+                konfig = k->Create(typ);
+            } else {
+                try {
+                    konfig = k->AusText(typ, *text);
+                } catch (const Exception& e) {
+                    throw Exception(Meldung(1021, {Name(typ), QString::number(speicherRnr), e.Message()}),
+                                    QStringLiteral("ACFG"), 1021);
+                }
+            }
+            if (speicherRnr != 0) konfig->EigeneRNr_Set(speicherRnr);
+            gruppeVon.insert(schluessel, gruppen.size());
+            gruppen.push_back({{rnr}, std::move(konfig)});
+        }
+        fehlerRnr = 0;
+        return true;
+    } catch (const std::exception& e) {
+        gruppen.clear();
+        TQLNInfo::RegisterException(QStringLiteral("TZEV_Glob_ACfg_Controller.GetKonfigGruppenForACfgType"), e, true);
         return false;
     }
 }

@@ -17,8 +17,10 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class Tacfgfile;
+class TRVRTab;
 
 constexpr int CBuchungsArtACfg = 4;
 
@@ -26,6 +28,12 @@ constexpr int CBuchungsArtACfg = 4;
 struct TZEV_ACfgKopieBericht {
     QList<std::pair<TZEV_ACfgType_Erw, int>> Kopiert;
     QList<std::pair<TZEV_ACfgType_Erw, int>> Uebersprungen;
+};
+
+// Computers with equal objects of one type: their numbers and the object.
+struct TZEV_ACfg_RechnerGruppe {
+    QList<int> Rnrs;
+    std::unique_ptr<TZEV_ACfgData_Base> Konfig;
 };
 
 class TZEV_Glob_ACfg_Controller {
@@ -44,6 +52,17 @@ public:
     // Exception only when the database cannot be read.
     static TLadeStatus LadeKonfig(TZEV_ACfgType_Erw typ, int rnr, std::unique_ptr<TZEV_ACfgData_Base>& konfig,
                                   QString& grund);
+
+    // For views of many computers: the objects of the type for every computer
+    // of the register that has the configuration, read with one walk of the
+    // store. Computers whose stored texts are equal but for the own computer
+    // number (or that have none stored) share one object, read once. The groups come in the register order of
+    // their first computer; each lists its computers in register order and
+    // holds the object of the first. No data class: no groups. False when an
+    // object is broken or the store cannot be read, reported as
+    // GetKonfigForACfgType does; fehlerRnr then names the computer.
+    static bool GetKonfigGruppenForACfgType(TZEV_ACfgType_Erw typ, const TRVRTab& rechner,
+                                            std::vector<TZEV_ACfg_RechnerGruppe>& gruppen, int& fehlerRnr);
 
     // Stores the object for every listed computer (scope 1: once, the list may
     // be empty). Refuses, storing nothing, a computer without this

@@ -120,6 +120,8 @@ public:
         FWerte.resize(size_t(FAnzahl));
         FNull.assign(size_t(FAnzahl), true);
         FBinaer.assign(size_t(FAnzahl), 0);
+        FZeiger.resize(size_t(FAnzahl));
+        FLaengen.resize(size_t(FAnzahl));
         Vorbereiten();
     }
     ~PostgresStatement() override {
@@ -223,14 +225,12 @@ private:
     void Ausfuehren() {
         FConn.Bereit();
         if (FSitzung != FConn.Sitzung()) Vorbereiten();
-        std::vector<const char*> werte(static_cast<size_t>(FAnzahl));
-        std::vector<int> laengen(static_cast<size_t>(FAnzahl));
         for (size_t k = 0; k < size_t(FAnzahl); ++k) {
             // text values go as NUL-terminated text, large objects as raw bytes
-            werte[k] = FNull[k] ? nullptr : FWerte[k].constData();
-            laengen[k] = int(FWerte[k].size());
+            FZeiger[k] = FNull[k] ? nullptr : FWerte[k].constData();
+            FLaengen[k] = int(FWerte[k].size());
         }
-        PGresult* r = PQexecPrepared(FConn.Handle(), FName.constData(), FAnzahl, werte.data(), laengen.data(),
+        PGresult* r = PQexecPrepared(FConn.Handle(), FName.constData(), FAnzahl, FZeiger.data(), FLaengen.data(),
                                      FBinaer.data(), 0);
         const ExecStatusType st = PQresultStatus(r);
         if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
@@ -267,6 +267,9 @@ private:
     std::vector<QByteArray> FWerte;
     std::vector<bool> FNull;
     std::vector<int> FBinaer;
+    // what PQexecPrepared is handed, kept so that a run allocates nothing for it
+    std::vector<const char*> FZeiger;
+    std::vector<int> FLaengen;
     PGresult* FRes = nullptr;
     int FZeile = -1;
     int FZeilen = 0;

@@ -4,6 +4,8 @@
 #include "host/db/Connection.h"
 #include "host/db/TQLNDatenbank.h"
 
+#include <functional>
+
 namespace {
 QString OpText(TExtFilterOp op) {
     switch (op) {
@@ -44,6 +46,7 @@ TZEV_DBFile::~TZEV_DBFile() = default;
 template <class F>
 F& TZEV_DBFile::Add(std::unique_ptr<F> f) {
     F& ref = *f;
+    FSql.clear();
     FFelder.append(f.get());
     FBesitz.push_back(std::move(f));
     return ref;
@@ -165,33 +168,47 @@ QString TZEV_DBFile::SpaltenListe() const {
 bool TZEV_DBFile::LeseBatch(bool ext, const char* vergleich, bool vonAnfang, Richtung richtung, int limit) {
     PruefeOffen();
     const TIndex& idx = AktIndex();
+    // The SQL depends on the shape of the read only: index, fields, conditions,
+    // position, direction and limit. Each shape is built once.
+    QByteArray form;
+    form.reserve(16 + FFelder.size());
+    form += 'R';
+    form += char(FIndex);
+    form += char(ext ? 1 : 0);
+    form += vonAnfang ? "*" : vergleich;
+    form += char(richtung == Richtung::Vor ? 'v' : 'z');
+    form += QByteArray::number(limit);
+    form += ':';
     // Fields whose values the read delivers: the used ones (when any is marked)
     // and always the order fields, which the next batch and writes need.
     QList<TDatenfeld*> lesen;
     bool auswahl = false;
     for (TDatenfeld* f : FFelder) auswahl = auswahl || f->Benutzt();
-    for (TDatenfeld* f : FFelder)
-        if (!auswahl || f->Benutzt() || idx.Ordnung.contains(f) || FIndices.first().Felder.contains(f)) lesen.append(f);
+    for (TDatenfeld* f : FFelder) {
+        const bool gelesen = !auswahl || f->Benutzt() || idx.Ordnung.contains(f) || FIndices.first().Felder.contains(f);
+        if (gelesen) lesen.append(f);
+        form += gelesen ? '1' : '0';
+    }
 
-    QStringList bedingungen;
     QVariantList werte;
     QList<TDatenfeld*> wertFelder;  // the field that binds each entry of werte
-    const auto bedingung = [&](TDatenfeld* f, const QString& op, const QVariant& v) {
-        bedingungen << (f->Spalten().size() == 1 ? f->Spalten().first() : Tupel(f->Spalten())) + QLatin1Char(' ') + op +
-                           QLatin1Char(' ') + Platzhalter(f->Spalten().size());
+    QList<TExtFilterOp> ops;
+    const auto bedingung = [&](TDatenfeld* f, TExtFilterOp op, const QVariant& v) {
         werte << v;
         wertFelder << f;
+        ops << op;
+        form += QByteArray::number(FFelder.indexOf(f)) + char('a' + int(op));
     };
     if (ext) {
         for (TDatenfeld* f : FFelder) {
-            if (f->FilterGleich()) bedingung(f, QStringLiteral("="), *f->FilterGleich());
-            if (f->FilterMin()) bedingung(f, QStringLiteral(">="), *f->FilterMin());
-            if (f->FilterMax()) bedingung(f, QStringLiteral("<="), *f->FilterMax());
+            if (f->FilterGleich()) bedingung(f, TExtFilterOp::Gleich, *f->FilterGleich());
+            if (f->FilterMin()) bedingung(f, TExtFilterOp::GroesserGleich, *f->FilterMin());
+            if (f->FilterMax()) bedingung(f, TExtFilterOp::KleinerGleich, *f->FilterMax());
         }
-        for (const ExtFilter& e : std::as_const(FExtFilter)) bedingung(e.Feld, OpText(e.Op), e.Wert);
+        for (const ExtFilter& e : std::as_const(FExtFilter)) bedingung(e.Feld, e.Op, e.Wert);
         if (FKeyFilter)
             for (int i = 0; i < FKeyFilterWerte.size() && i < idx.Felder.size(); ++i)
-                if (!IstLeer(FKeyFilterWerte[i])) bedingung(idx.Felder[i], QStringLiteral("="), FKeyFilterWerte[i]);
+                if (!IstLeer(FKeyFilterWerte[i])) bedingung(idx.Felder[i], TExtFilterOp::Gleich, FKeyFilterWerte[i]);
     }
     // Position: the buffer's key on the index fields (ge/le) or the key of the
     // record last read on the order fields (continuing a walk).
@@ -206,19 +223,26 @@ bool TZEV_DBFile::LeseBatch(bool ext, const char* vergleich, bool vonAnfang, Ric
             schluesselFelder = idx.Felder;
             for (TDatenfeld* f : schluesselFelder) schluesselWerte << f->AlsVariant();
         }
-        bedingungen << Tupel(SpaltenVon(schluesselFelder)) + QLatin1Char(' ') + QLatin1String(vergleich) +
-                           QLatin1Char(' ') + Platzhalter(SpaltenVon(schluesselFelder).size());
     }
-    const QString richtungText = richtung == Richtung::Vor ? QString() : QStringLiteral(" DESC");
-    QStringList ordnung;
-    for (const QString& s : SpaltenVon(idx.Ordnung)) ordnung << s + richtungText;
-    QStringList lesenSpalten;
-    for (const TDatenfeld* f : lesen) lesenSpalten << f->Spalten();
-
-    QString sql = QStringLiteral("SELECT ") + lesenSpalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + FTabelle;
-    if (!bedingungen.isEmpty()) sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") + ordnung.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ") +
-           QString::number(limit);
+    const QString& sql = Sql(form, [&]() -> QString {
+        QStringList bedingungen;
+        for (int i = 0; i < wertFelder.size(); ++i) {
+            const QStringList& sp = wertFelder[i]->Spalten();
+            bedingungen << (sp.size() == 1 ? sp.first() : Tupel(sp)) + QLatin1Char(' ') + OpText(ops[i]) +
+                               QLatin1Char(' ') + Platzhalter(int(sp.size()));
+        }
+        if (!vonAnfang)
+            bedingungen << Tupel(SpaltenVon(schluesselFelder)) + QLatin1Char(' ') + QLatin1String(vergleich) +
+                               QLatin1Char(' ') + Platzhalter(int(SpaltenVon(schluesselFelder).size()));
+        const QString richtungText = richtung == Richtung::Vor ? QString() : QStringLiteral(" DESC");
+        QStringList ordnung;
+        for (const QString& sp : SpaltenVon(idx.Ordnung)) ordnung << sp + richtungText;
+        QString text = QStringLiteral("SELECT ") + SpaltenVon(lesen).join(QStringLiteral(", ")) +
+                       QStringLiteral(" FROM ") + FTabelle;
+        if (!bedingungen.isEmpty()) text += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
+        return text + QStringLiteral(" ORDER BY ") + ordnung.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ") +
+               QString::number(limit);
+    });
 
     Statement& s = Verbindung().Cached(sql);
     int pos = 1;
@@ -424,23 +448,31 @@ bool TZEV_DBFile::Get_exists_extMode() {
     return gefunden;
 }
 
+const QString& TZEV_DBFile::Sql(const QByteArray& form, const std::function<QString()>& bauen) {
+    auto it = FSql.constFind(form);
+    if (it == FSql.cend()) it = FSql.insert(form, bauen());
+    return *it;
+}
+
 void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     PruefeOffen();
     Connection& c = Verbindung();
     const QList<TDatenfeld*>& pk = FIndices.first().Felder;
-    QStringList pkBedingung;
-    for (const QString& sp : SpaltenVon(pk)) pkBedingung << sp + QStringLiteral(" = ?");
     // The primary key of the record last read: the record that update and delete mean.
     const auto bindeAltenSchluessel = [&](Statement& s, int& pos) {
         const QList<TDatenfeld*>& ord = AktIndex().Ordnung;
         for (TDatenfeld* f : pk) f->BindeVariant(s, pos, FAktSchluessel.at(ord.indexOf(f)));
     };
+    // Every write of a shape runs the same SQL: it is built once per file
+    // object and shape, and the connection keeps it prepared.
+    QByteArray form(FFelder.size() + 1, '\0');
     if (code == wrdonInsert) {
         for (const TDatenfeld* f : FFelder) f->PruefeWert();
-        QStringList spalten;
-        for (const TDatenfeld* f : FFelder) spalten << f->Spalten();
-        Statement& s = c.Cached(QStringLiteral("INSERT INTO ") + FTabelle + QStringLiteral(" (") + SpaltenListe() +
-                                QStringLiteral(") VALUES ") + Platzhalter(spalten.size()));
+        form[0] = 'I';
+        Statement& s = c.Cached(Sql(form, [&]() -> QString {
+            return QStringLiteral("INSERT INTO ") + FTabelle + QStringLiteral(" (") + SpaltenListe() +
+                   QStringLiteral(") VALUES ") + Platzhalter(int(SpaltenVon(FFelder).size()));
+        }));
         int pos = 1;
         for (const TDatenfeld* f : FFelder) f->BindeWert(s, pos);
         try {
@@ -465,13 +497,20 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     QList<TDatenfeld*> altFelder;
     QVariantList altWerte;
     AktuellerSatz(altFelder, altWerte);
-    QStringList bedingung = pkBedingung;
     QList<int> vergleich;
     for (int i = 0; i < altFelder.size(); ++i) {
         if (pk.contains(altFelder[i]) || altFelder[i]->Art() == TFeldArt::Blob) continue;
-        for (const QString& sp : altFelder[i]->Spalten()) bedingung << sp + QStringLiteral(" = ?");
         vergleich << i;
+        form[FFelder.indexOf(altFelder[i]) + 1] |= 1;
     }
+    // The primary key, then every compared field as it was read.
+    const auto bedingung = [&]() -> QString {
+        QStringList b;
+        for (const QString& sp : SpaltenVon(pk)) b << sp + QStringLiteral(" = ?");
+        for (const int i : std::as_const(vergleich))
+            for (const QString& sp : altFelder[i]->Spalten()) b << sp + QStringLiteral(" = ?");
+        return b.join(QStringLiteral(" AND "));
+    };
     const auto bindeAltenSatz = [&](Statement& s, int& pos) {
         bindeAltenSchluessel(s, pos);
         for (const int i : std::as_const(vergleich)) altFelder[i]->BindeVariant(s, pos, altWerte[i]);
@@ -482,8 +521,10 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
                              .arg(FTabelle));
     };
     if (code == wrdonDelete) {
-        Statement& s = c.Cached(QStringLiteral("DELETE FROM ") + FTabelle + QStringLiteral(" WHERE ") +
-                                bedingung.join(QStringLiteral(" AND ")));
+        form[0] = 'D';
+        Statement& s = c.Cached(Sql(form, [&]() -> QString {
+            return QStringLiteral("DELETE FROM ") + FTabelle + QStringLiteral(" WHERE ") + bedingung();
+        }));
         int pos = 1;
         bindeAltenSatz(s, pos);
         qint64 n = 0;
@@ -505,16 +546,21 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     for (const TDatenfeld* f : FFelder) f->PruefeWert();
     // Fields the read did not deliver keep their stored value unless the caller set one.
     QList<TDatenfeld*> setzFelder;
-    for (TDatenfeld* f : FFelder)
-        if (altFelder.contains(f) || !IstLeer(f->AlsVariant())) setzFelder << f;
-    QStringList setzen;
-    for (const TDatenfeld* f : setzFelder)
-        for (const QString& sp : f->Spalten()) setzen << sp + QStringLiteral(" = ?");
-    Statement& s = c.Cached(QStringLiteral("UPDATE ") + FTabelle + QStringLiteral(" SET ") +
-                            setzen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
-                            bedingung.join(QStringLiteral(" AND ")));
+    for (int i = 0; i < FFelder.size(); ++i)
+        if (altFelder.contains(FFelder[i]) || !IstLeer(FFelder[i]->AlsVariant())) {
+            setzFelder << FFelder[i];
+            form[i + 1] |= 2;
+        }
+    form[0] = 'U';
+    Statement& s = c.Cached(Sql(form, [&]() -> QString {
+        QStringList setzen;
+        for (const TDatenfeld* f : std::as_const(setzFelder))
+            for (const QString& sp : f->Spalten()) setzen << sp + QStringLiteral(" = ?");
+        return QStringLiteral("UPDATE ") + FTabelle + QStringLiteral(" SET ") + setzen.join(QStringLiteral(", ")) +
+               QStringLiteral(" WHERE ") + bedingung();
+    }));
     int pos = 1;
-    for (const TDatenfeld* f : setzFelder) f->BindeWert(s, pos);
+    for (const TDatenfeld* f : std::as_const(setzFelder)) f->BindeWert(s, pos);
     bindeAltenSatz(s, pos);
     qint64 n = 0;
     try {

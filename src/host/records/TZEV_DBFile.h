@@ -8,6 +8,8 @@
 #include "host/db/TTabellenDeklaration.h"
 
 #include <QBuffer>
+#include <QHash>
+#include <functional>
 #include <memory>
 
 class Connection;
@@ -129,6 +131,9 @@ private:
     QVariantList PufferWerte() const;
     void SetzePuffer(const QVariantList& werte);
     void BindeSchluessel(Statement& s, int& pos, const QList<TDatenfeld*>& felder) const;
+    // The SQL of a read or write of this shape (action, index and the role of
+    // each field), built on first use.
+    const QString& Sql(const QByteArray& form, const std::function<QString()>& bauen);
 
     QString FTabelle;
     QList<TDatenfeld*> FFelder;
@@ -156,6 +161,7 @@ private:
     int FMaxReceive = 0;
     bool FKeyFilter = false;
     QList<QVariant> FKeyFilterWerte;
+    QHash<QByteArray, QString> FSql;
     // stream posting
     AWRDONKz FStreamCode;
     std::unique_ptr<QBuffer> FStream;
