@@ -168,6 +168,41 @@ TEST_P(Nebenlaeufig, EveryWriteComparesWhatItsOwnReadDelivered) {
     EXPECT_DOUBLE_EQ(aa.VkPreis.GetWert(), 89.95);
 }
 
+// A posting that reads a record twice (a check, then the write's own read)
+// must not take in a change another workstation committed in between: the
+// write would compare with the newer values and overwrite that change.
+// SQLite's posting holds the write lock, so the other workstation cannot
+// commit there meanwhile; on the server the posting keeps one snapshot.
+TEST_P(Nebenlaeufig, AChangeCommittedDuringAPostingIsNotOverwritten) {
+    if (!AufPostgres()) GTEST_SKIP() << "the posting holds the write lock";
+    Farbe("1", "Rot");
+    Tfarbfile f;
+    f.OpenNew(-1);
+    bool abgelehnt = false;
+    try {
+        QLNBuchung b(1, "Pruefen");
+        ASSERT_TRUE(Lies(f, "1"));
+        AndererArbeitsplatz([] {
+            Tfarbfile w;
+            w.OpenNew(-1);
+            ASSERT_TRUE(Lies(w, "1"));
+            w.Bezeichnung.SetWert("Weinrot");
+            w.Write(wrdonUpdate);
+        });
+        ASSERT_TRUE(Lies(f, "1"));
+        EXPECT_EQ(f.Bezeichnung.GetWert(), "Rot");
+        f.Bezeichnung.SetWert("Kirschrot");
+        f.Write(wrdonUpdate);
+        b.Ende("Pruefen");
+    } catch (const Exception& e) {
+        abgelehnt = true;
+        EXPECT_TRUE(e.IstBenutzerFehler()) << e.Message().toStdString();
+    }
+    EXPECT_TRUE(abgelehnt);
+    ASSERT_TRUE(Lies(f, "1"));
+    EXPECT_EQ(f.Bezeichnung.GetWert(), "Weinrot");
+}
+
 TEST_P(Nebenlaeufig, TwoWorkstationsPostingAtOnceLoseNoWrite) {
     constexpr int CJe = 300;
     const auto schreibe = [](const QString& praefix) {

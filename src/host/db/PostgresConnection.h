@@ -58,6 +58,10 @@ public:
     void Freigeben(const QByteArray& name, int sitzung);
 
 protected:
+    // One snapshot per posting: a record read twice in it (a check, then the
+    // write's own read) reads the same; a change another workstation commits
+    // in between makes the write fail instead of being overwritten.
+    QString BeginSql() const override { return QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"); }
     QString AlleSpaltenSql() const override {
         return QStringLiteral("SELECT table_name, column_name FROM information_schema.columns WHERE table_schema = "
                               "current_schema()");

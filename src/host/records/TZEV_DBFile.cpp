@@ -516,9 +516,10 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
         for (const int i : std::as_const(vergleich)) altFelder[i]->BindeVariant(s, pos, altWerte[i]);
     };
     const auto weg = [&] {
-        return Exception(QStringLiteral("Der Datensatz der Tabelle %1 wurde inzwischen von einem anderen Arbeitsplatz "
-                                        "geändert oder gelöscht. Bitte lesen Sie die Daten neu ein.")
-                             .arg(FTabelle));
+        return Exception::BenutzerFehler(
+            QStringLiteral("Der Datensatz der Tabelle %1 wurde inzwischen von einem anderen Arbeitsplatz "
+                           "geändert oder gelöscht. Bitte lesen Sie die Daten neu ein.")
+                .arg(FTabelle));
     };
     if (code == wrdonDelete) {
         form[0] = 'D';
