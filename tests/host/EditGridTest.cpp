@@ -2,6 +2,9 @@
 #include "testkit/TestMeldungen.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -255,4 +258,42 @@ TEST(EditGrid, RowColourAndBoldReachTheView) {
     EXPECT_EQ(r.grid.model()->data(i, Qt::BackgroundRole).value<QColor>(), QColor(209, 255, 195));
     EXPECT_TRUE(r.grid.model()->data(i, Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(r.grid.model()->data(r.grid.IndexOfRow(&r.grid.Rows().Row(2), 0), Qt::FontRole).isValid());
+}
+
+TEST(EditGrid, EnterAndEscInAnEditorStayInTheGrid) {
+    // In a dialog, Enter would press the default button and Esc close the window.
+    QDialog dlg;
+    auto* grid = new TVTQLNVRList(&dlg);
+    auto* buchen = new QPushButton("Buchen", &dlg);
+    buchen->setDefault(true);
+    QSignalSpy gebucht(buchen, &QPushButton::clicked);
+    auto* layout = new QVBoxLayout(&dlg);
+    layout->addWidget(grid);
+    layout->addWidget(buchen);
+    grid->AddColumn("Name");
+    TVRSpaltenEditor text = Art(TVRZellArt::Text);
+    text.MaxLaenge = 10;
+    grid->SetSpaltenEditor(0, text);
+    grid->Rows().AddRow({"alt"});
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    grid->setFocus();
+    grid->SelectRow(&grid->Rows().Row(0));
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("neu");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Rows().Row(0).Text(0), "neu");
+    EXPECT_EQ(gebucht.count(), 0);
+    QTest::keyClick(grid, Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("verworfen");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Rows().Row(0).Text(0), "neu");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(gebucht.count(), 0);
 }

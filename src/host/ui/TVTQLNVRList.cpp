@@ -93,6 +93,10 @@ QVariant TVRListModel::data(const QModelIndex& index, int role) const {
             f.setBold(true);
             return f;
         }
+        case Qt::DecorationRole:
+            // The empty row shows where new entries are typed.
+            if (FGrid.IstLeerzeile(r) && c == FGrid.ErsteSichtbareSpalte()) return TQLNGlyphen::Icon(TQLNGlyph::Hinzufuegen);
+            return {};
         case Qt::CheckStateRole:
             if (index.column() == 0 && FGrid.FCheckboxes && r->Checkable) return int(r->Check);
             return {};
@@ -331,6 +335,8 @@ void TVTQLNVRList::SetSpaltenEditor(int column, const TVRSpaltenEditor& editor) 
     if (column < 0 || column >= FColumns.size()) return;
     FColumns[column].Editor = editor;
     if (editor.Art == TVRZellArt::Haken) FColumns[column].Alignment = Qt::AlignCenter;
+    if (editor.Art == TVRZellArt::Ganzzahl || editor.Art == TVRZellArt::Dezimal)
+        FColumns[column].Alignment = Qt::AlignRight | Qt::AlignVCenter;
 }
 
 TVRZellRegel TVTQLNVRList::Regel(int column) const {
@@ -479,6 +485,12 @@ int TVTQLNVRList::ErsteSpalte(bool haken) const {
         const TVRZellArt a = FColumns[c].Editor.Art;
         if (haken ? a == TVRZellArt::Haken : (a != TVRZellArt::Haken && a != TVRZellArt::Anzeige)) return c;
     }
+    return -1;
+}
+
+int TVTQLNVRList::ErsteSichtbareSpalte() const {
+    for (int c = 0; c < FColumns.size(); ++c)
+        if (FColumns[c].Visible) return c;
     return -1;
 }
 

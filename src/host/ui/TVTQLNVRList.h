@@ -122,7 +122,8 @@ public:
     // for a drop before (or, dahinter, after) the row at ziel; ziel < 0: at the end.
     static int AblageZiel(int quelle, int ziel, bool dahinter, int anzahl);
 
-    // Hooks of the frame; unset means allowed.
+    // Hooks of the frame; unset means allowed. NeueZeileErlaubt is asked
+    // whenever the empty row is painted, so it must be cheap.
     std::function<bool(const TVRRow& row, int column, const QVariant& alt, const QVariant& neu)> ZelleAendernErlaubt;
     std::function<bool()> NeueZeileErlaubt;
     std::function<void(TVRRow& leer)> NeueZeileVorbelegen;  // defaults of each new empty row
@@ -153,6 +154,7 @@ private:
     void LeerzeileNeu();
     int ErsteSpalte(bool haken) const;  // first visible editable (or tick) column, -1: none
     int NaechsteSpalte(int column, int richtung) const;
+    int ErsteSichtbareSpalte() const;
     bool Editiere(const QModelIndex& index);
     TVRRow FLeerzeile;
     bool FLeerzeileAn = false;
