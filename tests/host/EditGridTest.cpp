@@ -170,9 +170,9 @@ TEST(EditGrid, KeyboardEditingCommitsChecksAndCancels) {
 
 TEST(EditGrid, EmptyRowBecomesARealRowAndAFreshOneFollows) {
     Raster r;
-    r.grid.NeueZeileVorbelegen = [](TVRRow& leer) {
-        leer.Cells[1] = false;
-        leer.Cells[3] = -1;
+    r.grid.NeueZeileVorbelegen = [](TVRRow& neu) {
+        neu.Cells[1] = false;
+        neu.Cells[3] = -1;
     };
     r.grid.SetLeerzeile(true);
     QSignalSpy neu(&r.grid, &TVTQLNVRList::RowAdded);
@@ -183,14 +183,23 @@ TEST(EditGrid, EmptyRowBecomesARealRowAndAFreshOneFollows) {
     EXPECT_FALSE(r.grid.SetzeZelle(leer, 2, ""));
     EXPECT_FALSE(r.grid.SetzeZelle(leer, 2, "0"));  // refused value adds nothing
     EXPECT_EQ(r.grid.Rows().Count(), 3);
+    // The frame refuses the first value: no row, and no defaults left in the empty row.
+    r.grid.ZelleAendernErlaubt = [](const TVRRow& row, int, const QVariant&, const QVariant& neu) {
+        EXPECT_EQ(row.Cells[3].toInt(), -1);  // the frame judges the row with its defaults
+        return neu.toInt() != 7;
+    };
+    EXPECT_FALSE(r.grid.SetzeZelle(leer, 2, "7"));
+    EXPECT_EQ(r.grid.Rows().Count(), 3);
+    EXPECT_TRUE(leer->Text(3).isEmpty());
     ASSERT_TRUE(r.grid.SetzeZelle(leer, 2, "5"));
+    r.grid.ZelleAendernErlaubt = nullptr;
     ASSERT_EQ(r.grid.Rows().Count(), 4);
     const TVRRow& echt = r.grid.Rows().Row(3);
     EXPECT_EQ(echt.Cells[2].toInt(), 5);
     EXPECT_EQ(echt.Cells[3].toInt(), -1);  // the defaults came along
     EXPECT_EQ(neu.count(), 1);
     EXPECT_EQ(r.grid.model()->rowCount(), 5);
-    EXPECT_TRUE(r.grid.Leerzeile()->Cells[2].isNull());  // the new empty row is empty again
+    EXPECT_TRUE(r.grid.Leerzeile()->Text(3).isEmpty());  // the new empty row is empty again
     EXPECT_TRUE(r.grid.IstLeerzeile(r.grid.Model().RowOf(r.grid.model()->index(4, 0))));
 
     // The frame may stop new rows; then the empty row cannot be edited at all.

@@ -254,7 +254,7 @@ void TVTQLNVRList::Clear() {
     BeginUpdate();
     FRows.Clear();
     FColumns.clear();
-    FLeerzeile.Cells.clear();
+    LeerzeileNeu();
     EndUpdate();
 }
 
@@ -363,13 +363,22 @@ bool TVTQLNVRList::SetzeZelle(TVRRow* row, int column, const QString& text) {
         TQLNInfo::ShowMeldung(0, {fehler}, QStringLiteral("STANDARD"), 994);
         return false;
     }
+    const bool leer = IstLeerzeile(row);
+    if (leer) {
+        // An empty entry in the empty row starts nothing; a real entry starts
+        // the new row with the frame's defaults.
+        if (!neu.isValid() || neu.toString().isEmpty()) return false;
+        LeerzeileNeu();
+        FLeerzeile.Cells.resize(FColumns.size());
+        if (NeueZeileVorbelegen) NeueZeileVorbelegen(FLeerzeile);
+    }
     if (row->Cells.size() <= column) row->Cells.resize(column + 1);
     const QVariant alt = row->Cells[column];
-    const bool leer = IstLeerzeile(row);
-    // An empty entry in the empty row starts nothing.
-    if (leer && (!neu.isValid() || neu.toString().isEmpty())) return false;
     if (!leer && alt == neu && alt.typeId() == neu.typeId()) return true;
-    if (ZelleAendernErlaubt && !ZelleAendernErlaubt(*row, column, alt, neu)) return false;
+    if (ZelleAendernErlaubt && !ZelleAendernErlaubt(*row, column, alt, neu)) {
+        if (leer) LeerzeileNeu();
+        return false;
+    }
     row->Cells[column] = neu;
     if (!leer) {
         FModel.RowChanged(row);
@@ -405,11 +414,7 @@ bool TVTQLNVRList::SchalteHaken(TVRRow* row, int column) {
     return true;
 }
 
-void TVTQLNVRList::LeerzeileNeu() {
-    FLeerzeile = TVRRow();
-    FLeerzeile.Cells.resize(FColumns.size());
-    if (NeueZeileVorbelegen) NeueZeileVorbelegen(FLeerzeile);
-}
+void TVTQLNVRList::LeerzeileNeu() { FLeerzeile = TVRRow(); }
 
 void TVTQLNVRList::SetLeerzeile(bool on) {
     if (on == FLeerzeileAn) return;
@@ -530,8 +535,7 @@ void TVTQLNVRList::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Enter: {
             const int c = IstEditierbar(r, cur.column()) ? cur.column() : ErsteSpalte(false);
             if (r && Editiere(FModel.IndexOf(r, c))) return;
-            if (e->key() != Qt::Key_F2 && r && !IstLeerzeile(r)) return void(Q_EMIT RowActivated(r));
-            break;
+            break;  // Enter without an editor goes on to the window's default button
         }
         case Qt::Key_Delete:
             if (FLoeschbar) return void(LoescheZeile(r));

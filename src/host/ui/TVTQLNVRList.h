@@ -98,7 +98,10 @@ public:
     // ---- editing ----------------------------------------------------------
     void SetSpaltenEditor(int column, const TVRSpaltenEditor& editor);
     TVRZellRegel Regel(int column) const;
-    void SetNurLesen(bool on) { FNurLesen = on; }  // view mode: nothing changes
+    void SetNurLesen(bool on) {  // view mode: nothing changes
+        FNurLesen = on;
+        viewport()->update();
+    }
     bool NurLesen() const { return FNurLesen; }
     // An editor may open / a tick may be toggled on this cell now.
     bool IstEditierbar(const TVRRow* row, int column) const;
@@ -126,7 +129,9 @@ public:
     // whenever the empty row is painted, so it must be cheap.
     std::function<bool(const TVRRow& row, int column, const QVariant& alt, const QVariant& neu)> ZelleAendernErlaubt;
     std::function<bool()> NeueZeileErlaubt;
-    std::function<void(TVRRow& leer)> NeueZeileVorbelegen;  // defaults of each new empty row
+    // Defaults of a new row, set when typing into the empty row starts it
+    // (Cells then has one entry per column); the typed value follows.
+    std::function<void(TVRRow& neu)> NeueZeileVorbelegen;
     std::function<bool(const TVRRow& row)> LoeschenErlaubt;
     std::function<bool(const TVRRow& row, int ziel)> VerschiebenErlaubt;
 
