@@ -1,4 +1,5 @@
 #include "host/ui/TVTQLNVRList.h"
+#include "host/Exception.h"
 #include "testkit/TestMeldungen.h"
 
 #include <QApplication>
@@ -305,4 +306,19 @@ TEST(EditGrid, EnterAndEscInAnEditorStayInTheGrid) {
     EXPECT_EQ(grid->Rows().Row(0).Text(0), "neu");
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(gebucht.count(), 0);
+}
+
+TEST(EditGrid, AFailingHookIsReportedAndChangesNothing) {
+    Raster r;
+    r.grid.show();
+    r.grid.ZelleAendernErlaubt = [](const TVRRow&, int, const QVariant&, const QVariant&) -> bool {
+        throw Exception(QStringLiteral("Filiale nicht lesbar"));
+    };
+    TestMeldungen::Erwarte("Filiale nicht lesbar");
+    r.grid.SelectRow(&r.grid.Rows().Row(1));
+    r.Taste(Qt::Key_Space);  // the exception must not reach Qt's event loop
+    EXPECT_FALSE(r.grid.Rows().Row(1).Cells[1].toBool());
+    TestMeldungen::Erwarte("Filiale nicht lesbar");
+    EXPECT_FALSE(r.grid.model()->setData(r.grid.IndexOfRow(&r.grid.Rows().Row(1), 2), "20", Qt::EditRole));
+    EXPECT_EQ(r.grid.Rows().Row(1).Cells[2].toInt(), 11);
 }

@@ -16,6 +16,20 @@
 #include <QTimer>
 #include <memory>
 
+namespace {
+// User actions call the frame's hooks; a failure there is reported and the
+// grid stays usable instead of letting the exception into Qt's event loop.
+template <class F>
+bool Sicher(const char* kontext, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        TQLNInfo::RegisterException(QString::fromLatin1(kontext), e, true);
+        return false;
+    }
+}
+}  // namespace
+
 // ---- model ---------------------------------------------------------------
 
 TVRList* TVRListModel::ListOf(const QModelIndex& parent) const {
@@ -110,7 +124,8 @@ QVariant TVRListModel::data(const QModelIndex& index, int role) const {
 
 bool TVRListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     TVRRow* r = RowOf(index);
-    if (r && role == Qt::EditRole) return FGrid.SetzeZelle(r, index.column(), value.toString());
+    if (r && role == Qt::EditRole)
+        return Sicher("TVRListModel.setData", [&] { return FGrid.SetzeZelle(r, index.column(), value.toString()); });
     if (!r || role != Qt::CheckStateRole || !r->Checkable || r->Disabled) return false;
     r->Check = Qt::CheckState(value.toInt());
     Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
@@ -325,8 +340,10 @@ void TVTQLNVRList::mouseDoubleClickEvent(QMouseEvent* e) {
     TVRRow* r = FModel.RowOf(i);
     if (!r) return;
     // The second click of a double click toggles again, as two clicks would.
-    if (IstUmschaltbar(r, i.column())) SchalteHaken(r, i.column());
-    else Q_EMIT RowActivated(r);
+    if (IstUmschaltbar(r, i.column()))
+        Sicher("TVTQLNVRList.mouseDoubleClickEvent", [&] { return SchalteHaken(r, i.column()); });
+    else
+        Q_EMIT RowActivated(r);
 }
 
 // ---- editing -------------------------------------------------------------
@@ -390,6 +407,9 @@ bool TVTQLNVRList::SetzeZelle(TVRRow* row, int column, const QString& text) {
     FModel.beginInsertRows({}, n, n);
     TVRRow& echt = FRows.AddRow(FLeerzeile.Cells);
     echt.Tag = FLeerzeile.Tag;
+    echt.Disabled = FLeerzeile.Disabled;
+    echt.Checkable = FLeerzeile.Checkable;
+    echt.Check = FLeerzeile.Check;
     echt.Farbe = FLeerzeile.Farbe;
     echt.Schriftfarbe = FLeerzeile.Schriftfarbe;
     echt.Fett = FLeerzeile.Fett;
@@ -516,46 +536,61 @@ void TVTQLNVRList::mousePressEvent(QMouseEvent* e) {
     QTreeView::mousePressEvent(e);
     if (e->button() != Qt::LeftButton) return;
     const QModelIndex i = indexAt(e->position().toPoint());
-    if (TVRRow* r = FModel.RowOf(i); IstUmschaltbar(r, i.column())) SchalteHaken(r, i.column());
+    if (TVRRow* r = FModel.RowOf(i); IstUmschaltbar(r, i.column()))
+        Sicher("TVTQLNVRList.mousePressEvent", [&] { return SchalteHaken(r, i.column()); });
 }
 
 void TVTQLNVRList::keyPressEvent(QKeyEvent* e) {
     if (state() == QAbstractItemView::EditingState) return QTreeView::keyPressEvent(e);
+    if (!Sicher("TVTQLNVRList.keyPressEvent", [&] { return Taste(e); })) QTreeView::keyPressEvent(e);
+}
+
+bool TVTQLNVRList::Taste(QKeyEvent* e) {
     const QModelIndex cur = currentIndex();
     TVRRow* r = FModel.RowOf(cur);
     const bool strg = e->modifiers() & Qt::ControlModifier;
     switch (e->key()) {
         case Qt::Key_Space: {
             const int c = IstUmschaltbar(r, cur.column()) ? cur.column() : ErsteSpalte(true);
-            if (IstUmschaltbar(r, c)) return void(SchalteHaken(r, c));
+            if (IstUmschaltbar(r, c)) {
+                SchalteHaken(r, c);
+                return true;
+            }
             break;
         }
         case Qt::Key_F2:
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             const int c = IstEditierbar(r, cur.column()) ? cur.column() : ErsteSpalte(false);
-            if (r && Editiere(FModel.IndexOf(r, c))) return;
+            if (r && Editiere(FModel.IndexOf(r, c))) return true;
             break;  // Enter without an editor goes on to the window's default button
         }
         case Qt::Key_Delete:
-            if (FLoeschbar) return void(LoescheZeile(r));
+            if (FLoeschbar) {
+                LoescheZeile(r);
+                return true;
+            }
             break;
         case Qt::Key_Up:
         case Qt::Key_Down:
-            if (strg && FVerschiebbar) return void(VerschiebeZeile(r, e->key() == Qt::Key_Up ? -1 : 1));
+            if (strg && FVerschiebbar) {
+                VerschiebeZeile(r, e->key() == Qt::Key_Up ? -1 : 1);
+                return true;
+            }
             break;
         case Qt::Key_Left:
         case Qt::Key_Right:
             // Column by column where cells are edited; the tree keeps its keys otherwise.
             if (r && !strg && (ErsteSpalte(false) >= 0 || ErsteSpalte(true) >= 0) && !r->HasChildren()) {
                 const int c = NaechsteSpalte(cur.column(), e->key() == Qt::Key_Left ? -1 : 1);
-                return setCurrentIndex(FModel.IndexOf(r, c));
+                setCurrentIndex(FModel.IndexOf(r, c));
+                return true;
             }
             break;
         default:
             break;
     }
-    QTreeView::keyPressEvent(e);
+    return false;
 }
 
 void TVTQLNVRList::dropEvent(QDropEvent* e) {
@@ -577,7 +612,7 @@ void TVTQLNVRList::dropEvent(QDropEvent* e) {
     // Copy action: the view must not remove the source row itself afterwards.
     e->setDropAction(Qt::CopyAction);
     e->accept();
-    ZieheZeile(quelle, pos);
+    Sicher("TVTQLNVRList.dropEvent", [&] { return ZieheZeile(quelle, pos); });
     stopAutoScroll();
 }
 

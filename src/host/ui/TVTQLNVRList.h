@@ -161,6 +161,7 @@ private:
     int NaechsteSpalte(int column, int richtung) const;
     int ErsteSichtbareSpalte() const;
     bool Editiere(const QModelIndex& index);
+    bool Taste(QKeyEvent* e);  // true: the grid handled the key
     TVRRow FLeerzeile;
     bool FLeerzeileAn = false;
     bool FNurLesen = false;
