@@ -41,6 +41,15 @@ void TVRList::RemoveAt(int i) {
     if (i >= 0 && i < Count()) FRows.erase(FRows.begin() + i);
 }
 
+bool TVRList::Move(int from, int to) {
+    if (from < 0 || from >= Count() || to < 0 || to >= Count()) return false;
+    if (from == to) return true;
+    auto row = std::move(FRows[size_t(from)]);
+    FRows.erase(FRows.begin() + from);
+    FRows.insert(FRows.begin() + to, std::move(row));
+    return true;
+}
+
 namespace {
 int Vergleiche(const QVariant& a, const QVariant& b) {
     const int ta = a.typeId(), tb = b.typeId();

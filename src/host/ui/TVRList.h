@@ -2,6 +2,7 @@
 // Row list of a tree grid: rows of typed cells, each row with an optional child
 // row list. Filled and read by most windows; shown by TVTQLNVRList.
 
+#include <QColor>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -16,6 +17,9 @@ struct TVRRow {
     bool Disabled = false;     // painted grey, not selectable
     Qt::CheckState Check = Qt::Unchecked;
     bool Checkable = false;
+    QColor Farbe;         // background of the whole row; invalid: the grid's own
+    QColor Schriftfarbe;  // text colour; invalid: the grid's own
+    bool Fett = false;
 
     QString Text(int column) const;
     TVRList& ChildList();  // created on first use
@@ -37,6 +41,8 @@ public:
     const TVRRow& Row(int i) const { return *FRows[size_t(i)]; }
     int IndexOf(const TVRRow* row) const;
     void RemoveAt(int i);
+    // Moves row from to position to (both in range); false otherwise.
+    bool Move(int from, int to);
     void Clear() { FRows.clear(); }
     TVRRow* ParentRow() const { return FParentRow; }
 

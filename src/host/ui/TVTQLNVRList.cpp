@@ -1,9 +1,34 @@
 #include "TVTQLNVRList.h"
 
 #include "TQLNForm.h"
+#include "TQLNGlyphen.h"
+#include "TXKEingabeRegel.h"
+#include "host/TQLNInfo.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStringListModel>
+#include <QTimer>
+#include <memory>
+
+namespace {
+// User actions call the frame's hooks; a failure there is reported and the
+// grid stays usable instead of letting the exception into Qt's event loop.
+template <class F>
+bool Sicher(const char* kontext, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        TQLNInfo::RegisterException(QString::fromLatin1(kontext), e, true);
+        return false;
+    }
+}
+}  // namespace
 
 // ---- model ---------------------------------------------------------------
 
@@ -17,7 +42,9 @@ TVRRow* TVRListModel::RowOf(const QModelIndex& index) const {
     if (!index.isValid()) return nullptr;
     auto* owner = static_cast<TVRList*>(index.internalPointer());
     // internalPointer holds the owning list; the row is found by position.
-    return index.row() < owner->Count() ? &owner->Row(index.row()) : nullptr;
+    if (index.row() < owner->Count()) return &owner->Row(index.row());
+    if (owner == &FGrid.FRows && FGrid.FLeerzeileAn && index.row() == owner->Count()) return &FGrid.FLeerzeile;
+    return nullptr;
 }
 
 QModelIndex TVRListModel::index(int row, int column, const QModelIndex& parent) const {
@@ -29,7 +56,8 @@ QModelIndex TVRListModel::index(int row, int column, const QModelIndex& parent) 
         TVRRow* p = RowOf(parent);
         list = p ? p->Children.get() : nullptr;
     }
-    if (!list || row < 0 || row >= list->Count() || column < 0 || column >= FGrid.FColumns.size()) return {};
+    const int anzahl = list ? list->Count() + (list == &FGrid.FRows && FGrid.FLeerzeileAn ? 1 : 0) : 0;
+    if (!list || row < 0 || row >= anzahl || column < 0 || column >= FGrid.FColumns.size()) return {};
     return createIndex(row, column, list);
 }
 
@@ -43,7 +71,7 @@ QModelIndex TVRListModel::parent(const QModelIndex& child) const {
 
 int TVRListModel::rowCount(const QModelIndex& parent) const {
     if (FGrid.FUpdateDepth > 0) return 0;
-    if (!parent.isValid()) return FGrid.FRows.Count();
+    if (!parent.isValid()) return FGrid.FRows.Count() + (FGrid.FLeerzeileAn ? 1 : 0);
     if (parent.column() != 0) return 0;
     TVRRow* r = RowOf(parent);
     return r && r->Children ? r->Children->Count() : 0;
@@ -54,19 +82,35 @@ int TVRListModel::columnCount(const QModelIndex&) const { return FGrid.FColumns.
 QVariant TVRListModel::data(const QModelIndex& index, int role) const {
     const TVRRow* r = RowOf(index);
     if (!r) return {};
+    const int c = index.column();
+    const TVRZellArt art = c < FGrid.FColumns.size() ? FGrid.FColumns[c].Editor.Art : TVRZellArt::Anzeige;
     switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
-            return r->Text(index.column());
+            if (art == TVRZellArt::Haken) return {};  // the glyph only
+            if (art == TVRZellArt::Dezimal) return FGrid.Regel(c).Text(c < r->Cells.size() ? r->Cells[c] : QVariant());
+            return r->Text(c);
         case Qt::EditRole:
             return index.column() < r->Cells.size() ? r->Cells[index.column()] : QVariant();
         case Qt::BackgroundRole:
             if (r->Disabled) return TQLNForm::GetQLNColor(123);
+            if (r->Farbe.isValid()) return r->Farbe;
             if (FGrid.FOddRowColor && !index.parent().isValid() && (index.row() % 2) == 1)
                 return TQLNForm::GetQLNColor(121);
             return {};
         case Qt::ForegroundRole:
-            return r->Disabled ? QVariant(QColor(Qt::darkGray)) : QVariant();
+            if (r->Disabled) return QColor(Qt::darkGray);
+            return r->Schriftfarbe.isValid() ? QVariant(r->Schriftfarbe) : QVariant();
+        case Qt::FontRole: {
+            if (!r->Fett) return {};
+            QFont f = FGrid.font();
+            f.setBold(true);
+            return f;
+        }
+        case Qt::DecorationRole:
+            // The empty row shows where new entries are typed.
+            if (FGrid.IstLeerzeile(r) && c == FGrid.ErsteSichtbareSpalte()) return TQLNGlyphen::Icon(TQLNGlyph::Hinzufuegen);
+            return {};
         case Qt::CheckStateRole:
             if (index.column() == 0 && FGrid.FCheckboxes && r->Checkable) return int(r->Check);
             return {};
@@ -80,6 +124,8 @@ QVariant TVRListModel::data(const QModelIndex& index, int role) const {
 
 bool TVRListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     TVRRow* r = RowOf(index);
+    if (r && role == Qt::EditRole)
+        return Sicher("TVRListModel.setData", [&] { return FGrid.SetzeZelle(r, index.column(), value.toString()); });
     if (!r || role != Qt::CheckStateRole || !r->Checkable || r->Disabled) return false;
     r->Check = Qt::CheckState(value.toInt());
     Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
@@ -99,6 +145,11 @@ Qt::ItemFlags TVRListModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = Qt::ItemIsEnabled;
     if (!r->Disabled) f |= Qt::ItemIsSelectable;
     if (FGrid.FCheckboxes && r->Checkable && index.column() == 0 && !r->Disabled) f |= Qt::ItemIsUserCheckable;
+    if (FGrid.IstEditierbar(r, index.column())) f |= Qt::ItemIsEditable;
+    if (FGrid.FVerschiebbar && !FGrid.FNurLesen) {
+        if (!FGrid.IstLeerzeile(r) && !r->Disabled) f |= Qt::ItemIsDragEnabled;
+        f |= Qt::ItemIsDropEnabled;
+    }
     return f;
 }
 
@@ -119,9 +170,15 @@ void TVRListModel::SortiereListe(TVRList& list, int column, Qt::SortOrder order)
 void TVRListModel::sort(int column, Qt::SortOrder order) { FGrid.SortByColumn(column, order); }
 
 QModelIndex TVRListModel::IndexOf(const TVRRow* row, int column) const {
+    if (FGrid.IstLeerzeile(row)) return createIndex(FGrid.FRows.Count(), column, &FGrid.FRows);
     if (!row || !row->Owner) return {};
     const int i = row->Index();
     return i < 0 ? QModelIndex() : createIndex(i, column, row->Owner);
+}
+
+QModelIndex TVRListModel::ParentOf(const TVRRow* row) const {
+    if (!row || !row->Owner || !row->Owner->ParentRow()) return {};
+    return IndexOf(row->Owner->ParentRow());
 }
 
 void TVRListModel::RowChanged(const TVRRow* row) {
@@ -140,7 +197,9 @@ TVTQLNVRList::TVTQLNVRList(QWidget* parent) : QTreeView(parent), FModel(*this) {
     setRootIsDecorated(false);
     setSortingEnabled(false);
     setMouseTracking(true);
+    // Editors open through F2, Enter and double click only (keyPressEvent).
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new TVRZellDelegate(*this));
     header()->setSectionsClickable(true);
     header()->setSortIndicatorShown(true);
     header()->setSortIndicator(-1, Qt::AscendingOrder);  // no arrow until the list is sorted
@@ -157,7 +216,7 @@ TVTQLNVRList::TVTQLNVRList(QWidget* parent) : QTreeView(parent), FModel(*this) {
 }
 
 int TVTQLNVRList::AddColumn(const QString& header, int width, bool visible) {
-    FColumns.append({header, width, visible});
+    FColumns.append({header, width, visible, Qt::AlignLeft | Qt::AlignVCenter, {}});
     if (FUpdateDepth == 0) {
         FModel.Reset();
         ApplyColumns();
@@ -210,6 +269,7 @@ void TVTQLNVRList::Clear() {
     BeginUpdate();
     FRows.Clear();
     FColumns.clear();
+    LeerzeileNeu();
     EndUpdate();
 }
 
@@ -274,7 +334,365 @@ void TVTQLNVRList::mouseMoveEvent(QMouseEvent* e) {
 
 void TVTQLNVRList::mouseDoubleClickEvent(QMouseEvent* e) {
     QTreeView::mouseDoubleClickEvent(e);
-    if (e->button() == Qt::LeftButton) {
-        if (TVRRow* r = RowAt(e->position().toPoint())) Q_EMIT RowActivated(r);
+    if (e->button() != Qt::LeftButton) return;
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (Editiere(i)) return;
+    TVRRow* r = FModel.RowOf(i);
+    if (!r) return;
+    // The second click of a double click toggles again, as two clicks would.
+    if (IstUmschaltbar(r, i.column()))
+        Sicher("TVTQLNVRList.mouseDoubleClickEvent", [&] { return SchalteHaken(r, i.column()); });
+    else
+        Q_EMIT RowActivated(r);
+}
+
+// ---- editing -------------------------------------------------------------
+
+void TVTQLNVRList::SetSpaltenEditor(int column, const TVRSpaltenEditor& editor) {
+    if (column < 0 || column >= FColumns.size()) return;
+    FColumns[column].Editor = editor;
+    if (editor.Art == TVRZellArt::Haken) FColumns[column].Alignment = Qt::AlignCenter;
+    if (editor.Art == TVRZellArt::Ganzzahl || editor.Art == TVRZellArt::Dezimal)
+        FColumns[column].Alignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+TVRZellRegel TVTQLNVRList::Regel(int column) const {
+    if (column < 0 || column >= FColumns.size()) return TVRZellRegel({}, {});
+    return TVRZellRegel(FColumns[column].Editor, FColumns[column].Header);
+}
+
+bool TVTQLNVRList::IstEditierbar(const TVRRow* row, int column) const {
+    if (!row || FNurLesen || row->Disabled || column < 0 || column >= FColumns.size()) return false;
+    if (!Regel(column).Editierbar()) return false;
+    return !IstLeerzeile(row) || !NeueZeileErlaubt || NeueZeileErlaubt();
+}
+
+bool TVTQLNVRList::IstUmschaltbar(const TVRRow* row, int column) const {
+    return row && !FNurLesen && !row->Disabled && !IstLeerzeile(row) && column >= 0 && column < FColumns.size() &&
+           FColumns[column].Editor.Art == TVRZellArt::Haken;
+}
+
+bool TVTQLNVRList::SetzeZelle(TVRRow* row, int column, const QString& text) {
+    if (!IstEditierbar(row, column)) return false;
+    QString fehler;
+    const QVariant neu = Regel(column).Wert(text, fehler);
+    if (!fehler.isEmpty()) {
+        TQLNInfo::ShowMeldung(0, {fehler}, QStringLiteral("STANDARD"), 994);
+        return false;
     }
+    const bool leer = IstLeerzeile(row);
+    if (leer) {
+        // An empty entry in the empty row starts nothing; a real entry starts
+        // the new row with the frame's defaults.
+        if (!neu.isValid() || neu.toString().isEmpty()) return false;
+        LeerzeileNeu();
+        FLeerzeile.Cells.resize(FColumns.size());
+        if (NeueZeileVorbelegen) NeueZeileVorbelegen(FLeerzeile);
+    }
+    if (row->Cells.size() <= column) row->Cells.resize(column + 1);
+    const QVariant alt = row->Cells[column];
+    if (!leer && alt == neu && alt.typeId() == neu.typeId()) return true;
+    if (ZelleAendernErlaubt && !ZelleAendernErlaubt(*row, column, alt, neu)) {
+        if (leer) LeerzeileNeu();
+        return false;
+    }
+    row->Cells[column] = neu;
+    if (!leer) {
+        FModel.RowChanged(row);
+        Q_EMIT CellEdited(row, column, alt, neu);
+        return true;
+    }
+    // The empty row takes its place as a real row; a fresh empty row follows.
+    const int n = FRows.Count();
+    FModel.beginInsertRows({}, n, n);
+    TVRRow& echt = FRows.AddRow(FLeerzeile.Cells);
+    echt.Tag = FLeerzeile.Tag;
+    echt.Disabled = FLeerzeile.Disabled;
+    echt.Checkable = FLeerzeile.Checkable;
+    echt.Check = FLeerzeile.Check;
+    echt.Farbe = FLeerzeile.Farbe;
+    echt.Schriftfarbe = FLeerzeile.Schriftfarbe;
+    echt.Fett = FLeerzeile.Fett;
+    LeerzeileNeu();
+    FModel.endInsertRows();
+    FModel.RowChanged(&FLeerzeile);
+    Q_EMIT RowAdded(&echt);
+    Q_EMIT CellEdited(&echt, column, alt, neu);
+    return true;
+}
+
+bool TVTQLNVRList::SchalteHaken(TVRRow* row, int column) {
+    if (!IstUmschaltbar(row, column)) return false;
+    if (row->Cells.size() <= column) row->Cells.resize(column + 1);
+    const QVariant alt = row->Cells[column];
+    const QVariant neu = !alt.toBool();
+    if (ZelleAendernErlaubt && !ZelleAendernErlaubt(*row, column, alt, neu)) return false;
+    row->Cells[column] = neu;
+    FModel.RowChanged(row);
+    Q_EMIT CheckToggled(row, column);
+    Q_EMIT CellEdited(row, column, alt, neu);
+    return true;
+}
+
+void TVTQLNVRList::LeerzeileNeu() { FLeerzeile = TVRRow(); }
+
+void TVTQLNVRList::SetLeerzeile(bool on) {
+    if (on == FLeerzeileAn) return;
+    const int n = FRows.Count();
+    if (on) {
+        FModel.beginInsertRows({}, n, n);
+        FLeerzeileAn = true;
+        LeerzeileNeu();
+        FModel.endInsertRows();
+    } else {
+        FModel.beginRemoveRows({}, n, n);
+        FLeerzeileAn = false;
+        FModel.endRemoveRows();
+    }
+}
+
+void TVTQLNVRList::SetZeilenVerschiebbar(bool on) {
+    FVerschiebbar = on;
+    setDragEnabled(on);
+    setAcceptDrops(on);
+    setDropIndicatorShown(on);
+    setDragDropMode(on ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+}
+
+bool TVTQLNVRList::LoescheZeile(TVRRow* row) {
+    if (!row || !row->Owner || IstLeerzeile(row) || FNurLesen || row->Disabled) return false;
+    if (LoeschenErlaubt && !LoeschenErlaubt(*row)) return false;
+    TVRList& list = *row->Owner;
+    const int i = row->Index();
+    const QModelIndex parent = FModel.ParentOf(row);
+    FModel.beginRemoveRows(parent, i, i);
+    list.RemoveAt(i);
+    FModel.endRemoveRows();
+    // Keyboard work goes on at the same place.
+    const int rest = FModel.rowCount(parent);
+    if (rest > 0) SelectRow(FModel.RowOf(FModel.index(qMin(i, rest - 1), 0, parent)));
+    Q_EMIT RowDeleted(i);
+    return true;
+}
+
+bool TVTQLNVRList::ZieheZeile(TVRRow* row, int ziel) {
+    if (!row || !row->Owner || IstLeerzeile(row) || FNurLesen) return false;
+    TVRList& list = *row->Owner;
+    const int von = row->Index();
+    if (ziel < 0 || ziel >= list.Count()) return false;
+    if (ziel == von) return true;
+    if (VerschiebenErlaubt && !VerschiebenErlaubt(*row, ziel)) return false;
+    const QModelIndex parent = FModel.ParentOf(row);
+    // Qt counts the destination before the row is taken out.
+    FModel.beginMoveRows(parent, von, von, parent, ziel > von ? ziel + 1 : ziel);
+    list.Move(von, ziel);
+    FModel.endMoveRows();
+    scrollTo(FModel.IndexOf(row));
+    Q_EMIT RowMoved(row, von, ziel);
+    return true;
+}
+
+bool TVTQLNVRList::VerschiebeZeile(TVRRow* row, int delta) {
+    if (!row || !row->Owner) return false;
+    return ZieheZeile(row, row->Index() + delta);
+}
+
+int TVTQLNVRList::AblageZiel(int quelle, int ziel, bool dahinter, int anzahl) {
+    if (quelle < 0 || quelle >= anzahl) return -1;
+    int vor = (ziel < 0 || ziel >= anzahl) ? anzahl : ziel + (dahinter ? 1 : 0);
+    if (vor > quelle) --vor;  // the row itself leaves its old place first
+    return qBound(0, vor, anzahl - 1);
+}
+
+int TVTQLNVRList::ErsteSpalte(bool haken) const {
+    for (int c = 0; c < FColumns.size(); ++c) {
+        if (!FColumns[c].Visible) continue;
+        const TVRZellArt a = FColumns[c].Editor.Art;
+        if (haken ? a == TVRZellArt::Haken : (a != TVRZellArt::Haken && a != TVRZellArt::Anzeige)) return c;
+    }
+    return -1;
+}
+
+int TVTQLNVRList::ErsteSichtbareSpalte() const {
+    for (int c = 0; c < FColumns.size(); ++c)
+        if (FColumns[c].Visible) return c;
+    return -1;
+}
+
+int TVTQLNVRList::NaechsteSpalte(int column, int richtung) const {
+    for (int c = column + richtung; c >= 0 && c < FColumns.size(); c += richtung)
+        if (FColumns[c].Visible) return c;
+    return column;
+}
+
+bool TVTQLNVRList::Editiere(const QModelIndex& index) {
+    TVRRow* r = FModel.RowOf(index);
+    if (!IstEditierbar(r, index.column())) return false;
+    setCurrentIndex(index);
+    return edit(index, QAbstractItemView::AllEditTriggers, nullptr);
+}
+
+void TVTQLNVRList::mousePressEvent(QMouseEvent* e) {
+    QTreeView::mousePressEvent(e);
+    if (e->button() != Qt::LeftButton) return;
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (TVRRow* r = FModel.RowOf(i); IstUmschaltbar(r, i.column()))
+        Sicher("TVTQLNVRList.mousePressEvent", [&] { return SchalteHaken(r, i.column()); });
+}
+
+void TVTQLNVRList::keyPressEvent(QKeyEvent* e) {
+    if (state() == QAbstractItemView::EditingState) return QTreeView::keyPressEvent(e);
+    if (!Sicher("TVTQLNVRList.keyPressEvent", [&] { return Taste(e); })) QTreeView::keyPressEvent(e);
+}
+
+bool TVTQLNVRList::Taste(QKeyEvent* e) {
+    const QModelIndex cur = currentIndex();
+    TVRRow* r = FModel.RowOf(cur);
+    const bool strg = e->modifiers() & Qt::ControlModifier;
+    switch (e->key()) {
+        case Qt::Key_Space: {
+            const int c = IstUmschaltbar(r, cur.column()) ? cur.column() : ErsteSpalte(true);
+            if (IstUmschaltbar(r, c)) {
+                SchalteHaken(r, c);
+                return true;
+            }
+            break;
+        }
+        case Qt::Key_F2:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            const int c = IstEditierbar(r, cur.column()) ? cur.column() : ErsteSpalte(false);
+            if (r && Editiere(FModel.IndexOf(r, c))) return true;
+            break;  // Enter without an editor goes on to the window's default button
+        }
+        case Qt::Key_Delete:
+            if (FLoeschbar) {
+                LoescheZeile(r);
+                return true;
+            }
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (strg && FVerschiebbar) {
+                VerschiebeZeile(r, e->key() == Qt::Key_Up ? -1 : 1);
+                return true;
+            }
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            // Column by column where cells are edited; the tree keeps its keys otherwise.
+            if (r && !strg && (ErsteSpalte(false) >= 0 || ErsteSpalte(true) >= 0) && !r->HasChildren()) {
+                const int c = NaechsteSpalte(cur.column(), e->key() == Qt::Key_Left ? -1 : 1);
+                setCurrentIndex(FModel.IndexOf(r, c));
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void TVTQLNVRList::dropEvent(QDropEvent* e) {
+    TVRRow* quelle = FocusedRow();
+    const QModelIndex zielIndex = indexAt(e->position().toPoint());
+    TVRRow* ziel = FModel.RowOf(zielIndex);
+    e->ignore();
+    if (!FVerschiebbar || e->source() != this || !quelle || !quelle->Owner) return;
+    // Rows move among their siblings only; the empty row and free space mean the end.
+    int zielPos = -1;
+    if (ziel && !IstLeerzeile(ziel)) {
+        if (ziel->Owner != quelle->Owner) return;
+        zielPos = ziel->Index();
+    } else if (ziel == nullptr && quelle->Owner != &FRows) {
+        return;
+    }
+    const bool dahinter = dropIndicatorPosition() == QAbstractItemView::BelowItem;
+    const int pos = AblageZiel(quelle->Index(), zielPos, dahinter, quelle->Owner->Count());
+    // Copy action: the view must not remove the source row itself afterwards.
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    Sicher("TVTQLNVRList.dropEvent", [&] { return ZieheZeile(quelle, pos); });
+    stopAutoScroll();
+}
+
+// ---- cell delegate -------------------------------------------------------
+
+namespace {
+
+// Character rules of the column for line editors; owns its copy of the rules.
+class TVRFeldValidator : public QValidator {
+public:
+    TVRFeldValidator(const TXKFeld& feld, QObject* parent) : QValidator(parent), FFeld(feld), FInnen(FFeld, nullptr) {}
+    State validate(QString& input, int& pos) const override { return FInnen.validate(input, pos); }
+    void fixup(QString& input) const override { FInnen.fixup(input); }
+
+private:
+    TXKFeld FFeld;
+    TXKEingabeValidator FInnen;
+};
+
+}  // namespace
+
+void TVRZellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const int c = index.column();
+    if (c >= FGrid.Columns().size() || FGrid.Columns()[c].Editor.Art != TVRZellArt::Haken)
+        return QStyledItemDelegate::paint(p, option, index);
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    opt.features &= ~QStyleOptionViewItem::HasDecoration;
+    const QWidget* w = opt.widget;
+    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+    const TVRRow* r = FGrid.Model().RowOf(index);
+    if (!r || FGrid.IstLeerzeile(r) || c >= r->Cells.size() || !r->Cells[c].isValid()) return;
+    const int seite = qMin(16, opt.rect.height() - 2);
+    QRect q(0, 0, seite, seite);
+    q.moveCenter(opt.rect.center());
+    if (r->Disabled) p->setOpacity(0.4);
+    TQLNGlyphen::Zeichne(*p, q, r->Cells[c].toBool() ? TQLNGlyph::Tick : TQLNGlyph::CrossRed);
+    p->setOpacity(1.0);
+}
+
+QWidget* TVRZellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    const int c = index.column();
+    if (c < 0 || c >= FGrid.Columns().size()) return nullptr;
+    const TVRSpaltenEditor& e = FGrid.Columns()[c].Editor;
+    if (e.Art == TVRZellArt::Auswahl) {
+        auto* cb = new QComboBox(parent);
+        cb->addItems(e.Werte);
+        return cb;
+    }
+    auto* le = new QLineEdit(parent);
+    le->setFrame(false);
+    const TVRZellRegel regel = FGrid.Regel(c);
+    le->setValidator(new TVRFeldValidator(regel.Feld(), le));
+    if (e.MaxLaenge > 0) le->setMaxLength(e.MaxLaenge);
+    if (e.Art == TVRZellArt::Ganzzahl || e.Art == TVRZellArt::Dezimal) le->setAlignment(Qt::AlignRight);
+    if (e.Art == TVRZellArt::AutoComplete) {
+        auto* comp = new QCompleter(e.Werte, le);
+        comp->setCaseSensitivity(Qt::CaseInsensitive);
+        comp->setFilterMode(Qt::MatchContains);
+        le->setCompleter(comp);
+    }
+    return le;
+}
+
+void TVRZellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const TVRRow* r = FGrid.Model().RowOf(index);
+    const int c = index.column();
+    const QString text = r && c < r->Cells.size() ? FGrid.Regel(c).Text(r->Cells[c]) : QString();
+    if (auto* cb = qobject_cast<QComboBox*>(editor)) cb->setCurrentIndex(cb->findText(text));
+    else if (auto* le = qobject_cast<QLineEdit*>(editor)) le->setText(text);
+}
+
+void TVRZellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    QString text;
+    if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+        if (cb->currentIndex() < 0) return;  // nothing chosen: the cell stays
+        text = cb->currentText();
+    } else if (auto* le = qobject_cast<QLineEdit*>(editor)) {
+        text = le->text();
+    }
+    model->setData(index, text, Qt::EditRole);
 }

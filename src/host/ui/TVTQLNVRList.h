@@ -2,11 +2,20 @@
 // The host's tree grid over a TVRList: typed cells, hidden columns, sorting by
 // header click, full-row selection, odd rows in host colour 121, a hover signal
 // for detail displays and checkboxes where rows are checkable.
+//
+// Editing is switched on per column (TVRColumn::Editor): tick/cross cells
+// toggled by click and Space, in-place editors checked by TVRZellRegel, an
+// optional appended empty row that becomes a real row when typed into, row
+// deletion, moves by keys and by drag and drop. Frames refuse through the
+// hooks and learn of changes through the signals.
 
 #include "TVRList.h"
+#include "TVRZellRegel.h"
 
 #include <QAbstractItemModel>
+#include <QStyledItemDelegate>
 #include <QTreeView>
+#include <functional>
 
 class TVTQLNVRList;
 
@@ -15,6 +24,7 @@ struct TVRColumn {
     int Width = 100;
     bool Visible = true;
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    TVRSpaltenEditor Editor;  // Anzeige: display only
 };
 
 class TVRListModel : public QAbstractItemModel {
@@ -35,10 +45,13 @@ public:
     QModelIndex IndexOf(const TVRRow* row, int column = 0) const;
     void Reset() { beginResetModel(); endResetModel(); }
     void RowChanged(const TVRRow* row);
+    QModelIndex ParentOf(const TVRRow* row) const;
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
     // Sorts the list, keeping selection and current row on the same rows.
     void SortiereListe(TVRList& list, int column, Qt::SortOrder order);
 
 private:
+    friend class TVTQLNVRList;  // inserts, removes and moves rows through the model's brackets
     TVRList* ListOf(const QModelIndex& parent) const;
     TVTQLNVRList& FGrid;
 };
@@ -82,19 +95,78 @@ public:
     QList<TVRRow*> VisibleRows() const;
     TVRListModel& Model() { return FModel; }
 
+    // ---- editing ----------------------------------------------------------
+    void SetSpaltenEditor(int column, const TVRSpaltenEditor& editor);
+    TVRZellRegel Regel(int column) const;
+    void SetNurLesen(bool on) {  // view mode: nothing changes
+        FNurLesen = on;
+        viewport()->update();
+    }
+    bool NurLesen() const { return FNurLesen; }
+    // An editor may open / a tick may be toggled on this cell now.
+    bool IstEditierbar(const TVRRow* row, int column) const;
+    bool IstUmschaltbar(const TVRRow* row, int column) const;
+    // The cell as if typed: checked by the column's rule and the frame's hook,
+    // then stored. A refused value is shown and the cell keeps its old value.
+    // Typing into the empty row makes it a real row.
+    bool SetzeZelle(TVRRow* row, int column, const QString& text);
+    bool SchalteHaken(TVRRow* row, int column);
+
+    // The appended empty row for new entries. It is not part of Rows().
+    void SetLeerzeile(bool on);
+    TVRRow* Leerzeile() { return FLeerzeileAn ? &FLeerzeile : nullptr; }
+    bool IstLeerzeile(const TVRRow* row) const { return FLeerzeileAn && row == &FLeerzeile; }
+    void SetZeilenLoeschbar(bool on) { FLoeschbar = on; }  // the Del key
+    void SetZeilenVerschiebbar(bool on);                  // Ctrl+Up/Down and drag and drop
+    bool LoescheZeile(TVRRow* row);
+    bool VerschiebeZeile(TVRRow* row, int delta);  // -1 up, +1 down among its siblings
+    bool ZieheZeile(TVRRow* row, int ziel);         // to position ziel among its siblings
+    // Position among the siblings after removing the dragged row from quelle,
+    // for a drop before (or, dahinter, after) the row at ziel; ziel < 0: at the end.
+    static int AblageZiel(int quelle, int ziel, bool dahinter, int anzahl);
+
+    // Hooks of the frame; unset means allowed. NeueZeileErlaubt is asked
+    // whenever the empty row is painted, so it must be cheap.
+    std::function<bool(const TVRRow& row, int column, const QVariant& alt, const QVariant& neu)> ZelleAendernErlaubt;
+    std::function<bool()> NeueZeileErlaubt;
+    // Defaults of a new row, set when typing into the empty row starts it
+    // (Cells then has one entry per column); the typed value follows.
+    std::function<void(TVRRow& neu)> NeueZeileVorbelegen;
+    std::function<bool(const TVRRow& row)> LoeschenErlaubt;
+    std::function<bool(const TVRRow& row, int ziel)> VerschiebenErlaubt;
+
 Q_SIGNALS:
     void RowSelected(TVRRow* row);
     void RowHovered(TVRRow* row);
     void RowActivated(TVRRow* row);      // double click
     void RowCheckChanged(TVRRow* row);
+    void CellEdited(TVRRow* row, int column, const QVariant& alt, const QVariant& neu);
+    void CheckToggled(TVRRow* row, int column);
+    void RowAdded(TVRRow* row);
+    void RowDeleted(int index);  // position the row had among its siblings
+    void RowMoved(TVRRow* row, int von, int nach);
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     friend class TVRListModel;
     void ApplyColumns();
+    void LeerzeileNeu();
+    int ErsteSpalte(bool haken) const;  // first visible editable (or tick) column, -1: none
+    int NaechsteSpalte(int column, int richtung) const;
+    int ErsteSichtbareSpalte() const;
+    bool Editiere(const QModelIndex& index);
+    bool Taste(QKeyEvent* e);  // true: the grid handled the key
+    TVRRow FLeerzeile;
+    bool FLeerzeileAn = false;
+    bool FNurLesen = false;
+    bool FLoeschbar = false;
+    bool FVerschiebbar = false;
     TVRList FRows;
     QList<TVRColumn> FColumns;
     TVRListModel FModel;
@@ -103,4 +175,18 @@ private:
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
     bool FOddRowColor = true;
     bool FCheckboxes = false;
+};
+
+// Paints tick/cross cells and opens the column's editor.
+class TVRZellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit TVRZellDelegate(TVTQLNVRList& grid) : QStyledItemDelegate(&grid), FGrid(grid) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    TVTQLNVRList& FGrid;
 };
