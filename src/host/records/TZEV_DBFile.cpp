@@ -494,7 +494,10 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     QList<TDatenfeld*> altFelder;
     QVariantList altWerte;
     AktuellerSatz(altFelder, altWerte);
-    QByteArray form(FFelder.size() + 1, '\0');  // action, then per field: 1 compared, 2 set
+    // The shape: the action, then per field 1 when compared and 2 when set.
+    // Fields come in declaration order (reads deliver them so), so the sets
+    // decide the SQL and the order of its parameters.
+    QByteArray form(FFelder.size() + 1, '\0');
     QList<int> vergleich;
     for (int i = 0; i < altFelder.size(); ++i) {
         if (pk.contains(altFelder[i]) || altFelder[i]->Art() == TFeldArt::Blob) continue;
