@@ -94,12 +94,7 @@ TEST_P(Nebenlaeufig, AChangeSinceTheReadIsDetectedAndNothingIsWritten) {
 TEST_P(Nebenlaeufig, AnUpdateAfterAReadOfSomeFieldsKeepsTheOthers) {
     TAAFile aa;
     aa.OpenNew(-1);
-    aa.ClearBuffer();
-    aa.ArtNr.SetWert("4711");
-    aa.Bezeichnung.SetWert("Sneaker");
-    aa.Farbe.SetWert("3");
-    aa.VkPreis.SetWert(89.95);
-    aa.Write(wrdonInsert);
+    TestDatenbank::Sneaker(aa);
     aa.ClearBuffer();
     aa.Farbe.SetUsedField();
     ASSERT_TRUE(aa.Get_first_extMode());
@@ -118,12 +113,7 @@ TEST_P(Nebenlaeufig, AnUpdateAfterAReadOfSomeFieldsKeepsTheOthers) {
 TEST_P(Nebenlaeufig, EveryWriteComparesWhatItsOwnReadDelivered) {
     TAAFile aa;
     aa.OpenNew(-1);
-    aa.ClearBuffer();
-    aa.ArtNr.SetWert("4711");
-    aa.Bezeichnung.SetWert("Sneaker");
-    aa.Farbe.SetWert("3");
-    aa.VkPreis.SetWert(89.95);
-    aa.Write(wrdonInsert);
+    TestDatenbank::Sneaker(aa);
     const auto andererAendert = [](const std::function<void(TAAFile&)>& aendern) {
         AndererArbeitsplatz([&] {
             TAAFile w;

@@ -134,12 +134,7 @@ TEST_P(RecordFile, FiltersMaximumAndExistence) {
 TEST_P(RecordFile, ReadsOfDifferentFieldsInTurnDeliverTheirOwnValues) {
     TAAFile aa;
     aa.OpenNew(-1);
-    aa.ClearBuffer();
-    aa.ArtNr.SetWert("4711");
-    aa.Bezeichnung.SetWert("Sneaker");
-    aa.Farbe.SetWert("3");
-    aa.Material.SetWert("7");
-    aa.Write(wrdonInsert);
+    TestDatenbank::Sneaker(aa);
     for (int runde = 0; runde < 2; ++runde) {
         aa.ExtendedFilterClear();
         aa.ClearBuffer();

@@ -4,6 +4,7 @@
 #include "host/Exception.h"
 #include "host/db/PostgresConnection.h"
 #include "host/db/TQLNDatenbank.h"
+#include "host/records/TAAFile.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -84,5 +85,15 @@ void BeideBackends::TearDown() { FSchema.reset(); }
 
 std::string BackendName(const ::testing::TestParamInfo<TZEV_DBArt>& info) {
     return info.param == TZEV_DBArt::dbaPostgreSQL ? "Postgres" : "SQLite";
+}
+
+void Sneaker(TAAFile& aa) {
+    aa.ClearBuffer();
+    aa.ArtNr.SetWert(QStringLiteral("4711"));
+    aa.Bezeichnung.SetWert(QStringLiteral("Sneaker"));
+    aa.Farbe.SetWert(QStringLiteral("3"));
+    aa.Material.SetWert(QStringLiteral("7"));
+    aa.VkPreis.SetWert(89.95);
+    aa.Write(wrdonInsert);
 }
 }  // namespace TestDatenbank

@@ -15,9 +15,12 @@
 #include <ostream>
 
 class PostgresConnection;
+class TAAFile;
 
 namespace TestDatenbank {
 TZEV_DB_Config Oeffne();
+// Writes the article 4711 "Sneaker" (colour 3, material 7, price 89.95) through aa.
+void Sneaker(TAAFile& aa);
 
 // The server of libpq's environment as a database configuration. Fields the
 // environment leaves open stay empty (libpq's defaults); the password is

@@ -6,8 +6,12 @@
 
 #include <QDeadlineTimer>
 #include <QLocale>
+#include <QStringEncoder>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <libpq-fe.h>
 #include <poll.h>
@@ -130,7 +134,13 @@ public:
     }
 
     void BindNull(int i) override { FNull[Index(i)] = true; }
-    void BindInt(int i, qint64 v) override { Setze(i, QByteArray::number(v), false); }
+    void BindInt(int i, qint64 v) override {
+        char text[24];
+        const char* ende = std::to_chars(text, text + sizeof text, v).ptr;
+        QByteArray& ziel = Platz(i, false);
+        ziel.resize(ende - text);  // keeps the buffer of the previous run
+        std::memcpy(ziel.data(), text, size_t(ende - text));
+    }
     void BindDouble(int i, double v) override {
         // shortest text that reads back as the same double
         Setze(i, QByteArray::number(v, 'g', QLocale::FloatingPointShortest), false);
@@ -139,7 +149,12 @@ public:
         // The server's text cannot hold U+0000; libpq would cut the value there.
         if (v.contains(QChar(0)))
             throw Exception(QStringLiteral("Der Text enthält ein Nullzeichen, das die Datenbank nicht speichern kann."));
-        Setze(i, v.toUtf8(), false);
+        // Encoded into the parameter's own buffer: a posting of many records
+        // then allocates nothing per value.
+        QByteArray& ziel = Platz(i, false);
+        ziel.resize(v.size() * 3);
+        QStringEncoder utf8(QStringEncoder::Utf8);
+        ziel.truncate(utf8.appendToBuffer(ziel.data(), v) - ziel.constData());
     }
     void BindBlob(int i, const QByteArray& v) override { Setze(i, v, true); }
 
@@ -203,11 +218,13 @@ private:
             throw Exception(QStringLiteral("Datenbankfehler (Parameter %1 von %2): %3").arg(i).arg(FAnzahl).arg(FSql));
         return size_t(i - 1);
     }
-    void Setze(int i, QByteArray v, bool binaer) {
+    void Setze(int i, QByteArray v, bool binaer) { Platz(i, binaer) = std::move(v); }
+    // The buffer of parameter i, marked as set.
+    QByteArray& Platz(int i, bool binaer) {
         const size_t k = Index(i);
-        FWerte[k] = std::move(v);
         FNull[k] = false;
         FBinaer[k] = binaer ? 1 : 0;
+        return FWerte[k];
     }
     void Vorbereiten() {
         FConn.Bereit();
@@ -241,7 +258,7 @@ private:
         FRes = r;
         FZeile = -1;
         FZeilen = PQntuples(r);
-        FChanges = QByteArray(PQcmdTuples(r)).toLongLong();
+        FChanges = std::strtoll(PQcmdTuples(r), nullptr, 10);
     }
     bool Zeile() const { return FRes && FZeile >= 0 && FZeile < FZeilen; }
     QByteArray Wert(int c) const {

@@ -465,11 +465,9 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     };
     // Every write of a shape runs the same SQL: it is built once per file
     // object and shape, and the connection keeps it prepared.
-    QByteArray form(FFelder.size() + 1, '\0');
     if (code == wrdonInsert) {
         for (const TDatenfeld* f : FFelder) f->PruefeWert();
-        form[0] = 'I';
-        Statement& s = c.Cached(Sql(form, [&]() -> QString {
+        Statement& s = c.Cached(Sql(QByteArrayLiteral("I"), [&]() -> QString {
             return QStringLiteral("INSERT INTO ") + FTabelle + QStringLiteral(" (") + SpaltenListe() +
                    QStringLiteral(") VALUES ") + Platzhalter(int(SpaltenVon(FFelder).size()));
         }));
@@ -497,6 +495,10 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     QList<TDatenfeld*> altFelder;
     QVariantList altWerte;
     AktuellerSatz(altFelder, altWerte);
+    // The shape: the action, then per field 1 when compared and 2 when set.
+    // Fields come in declaration order (reads deliver them so), so the sets
+    // decide the SQL and the order of its parameters.
+    QByteArray form(FFelder.size() + 1, '\0');
     QList<int> vergleich;
     for (int i = 0; i < altFelder.size(); ++i) {
         if (pk.contains(altFelder[i]) || altFelder[i]->Art() == TFeldArt::Blob) continue;
