@@ -6,6 +6,7 @@
 #include "TXKKommandozeile.h"
 #include "TZEV_HiddenMainForm_Trivelta.h"
 #include "acfg/TVerk15Configurator.h"
+#include "acfg/verk/TZEV_ACfg_VerkFrames.h"
 #include "host/Exception.h"
 #include "host/TQLNDBSitzungsQuelle.h"
 #include "host/TQLNInfo.h"
@@ -61,6 +62,7 @@
 
 void InitialisiereUnits() {
     InitUnit_XKACfgDienst();  // ACfg types bound to configurators start them through it
+    InitUnit_ACfgVerkFrames();  // edit frames of the till settings; no catalogue entries
     // Unit order: the catalogue's registration order.
     InitUnit_XKVR();
     InitUnit_XKFE();

@@ -16,6 +16,7 @@
 // the two interfaces; its class name is its meta-object's.
 
 #include "TZEV_ACfgData_Base.h"
+#include "host/TQLNInfo.h"
 
 #include <QWidget>
 #include <memory>
@@ -90,4 +91,17 @@ private:
 template <class T>
 const TZEV_ACfgFrameClass& ACfgFrameClass() {
     return TZEV_ACfgFrameKlasse<T>::Instance();
+}
+
+// Runs one frame operation: an error is reported with the operation's name
+// ("Class.Method") and does not pass on, so the frame stays usable; the
+// operation then gives its value-initialised result (false for a check).
+template <class F>
+auto ACfgFrameSchritt(const char* name, F&& schritt) -> decltype(schritt()) {
+    try {
+        return schritt();
+    } catch (const std::exception& e) {
+        TQLNInfo::RegisterException(QString::fromLatin1(name), e, true);
+    }
+    if constexpr (!std::is_void_v<decltype(schritt())>) return {};
 }
