@@ -56,8 +56,12 @@ QString Werttext(const TZEV_ACfgData_Base& k) {
 int ACfgTypen(const TCliAufruf&, TCliKontext& k) {
     const TZEV_ACfg_Registrierungen& reg = TZEV_ACfg_Registry::Registrierungen();
     for (const TZEV_ACfgType_Erw typ : TZEV_ACfg_TypKatalog::Standard().Typen()) {
-        const bool datenklasse = TZEV_ACfg_Registry::GetDataClass(typ) != nullptr;
-        const bool frame = reg.Typen.value(typ).FrameClass != nullptr;
+        const TZEV_ACfGType_RegData daten = reg.Typen.value(typ);
+        // A group's data are the objects of its members; a member is edited in its group's frame.
+        const bool gruppe = daten.Art == acfgArtGruppe;
+        const bool datenklasse = TZEV_ACfg_Registry::GetDataClass(typ) != nullptr ||
+                                 (gruppe && !TZEV_ACfg_Registry::GruppenMitglieder(typ).isEmpty());
+        const bool frame = daten.FrameClass != nullptr || (datenklasse && TZEV_ACfg_Registry::GruppeVon(typ) != 0);
         k.Zeile({QString::number(typ), Bezeichnung(typ), JaNein(datenklasse), JaNein(frame)});
     }
     return cliOk;
@@ -177,7 +181,9 @@ TCliBefehl CliBefehlACfg() {
             "Listet jeden Typ des Typkatalogs in seiner Reihenfolge, eine Zeile je Typ:\n"
             "Typ<TAB>Bezeichnung<TAB>Datenklasse<TAB>Editierframe\n"
             "Die letzten beiden Felder sind \"ja\" oder \"nein\": ob dieses Programm für den Typ eine\n"
-            "Datenklasse und einen Editierframe registriert hat."),
+            "Datenklasse und einen Editierframe registriert hat. Eine Gruppe, die in einem Frame\n"
+            "bearbeitet wird, hat Daten, wenn ihre Mitglieder Datenklassen haben; ihre Mitglieder\n"
+            "werden im Frame der Gruppe bearbeitet."),
         .Ausfuehren = &ACfgTypen,
     };
     const TCliBefehl zeigen{

@@ -1,5 +1,7 @@
 #include "CZEV_IndexTexte.h"
 
+#include "TParameter.h"
+
 #include <array>
 
 namespace {
@@ -119,6 +121,13 @@ constexpr std::array<const char*, 4> CArtBeschrAus{{
 QString CQLN_ZM_2_Kuerzel(int nummer) { return Feld(CZM, nummer - 1, false); }
 QString CQLN_ZM_2_Beschreibung(int nummer) { return Feld(CZM, nummer - 1, true); }
 bool CQLN_ZM_IstUserZM(int nummer) { return nummer >= CQLN_ZM_UserErste && nummer <= CQLN_ZM_UserLetzte; }
+
+QStringList ZMUser_UserZM_Bez_Laden_Alle() {
+    QStringList out;
+    for (int i = 1; i <= CQLN_ZM_UserLetzte - CQLN_ZM_UserErste + 1; ++i)
+        out << TParameter::GetStringValueByName(QStringLiteral("ZMUSER%1").arg(i)).trimmed();
+    return out;
+}
 
 QStringList ZMUser_Captions(const QStringList& geladen) {
     const bool keine = geladen.isEmpty() || geladen.first().trimmed().isEmpty();

@@ -18,6 +18,9 @@ QString CQLN_ZM_2_Kuerzel(int nummer);
 QString CQLN_ZM_2_Beschreibung(int nummer);
 bool CQLN_ZM_IstUserZM(int nummer);
 
+// The five captions of the user-defined payment means as stored (the
+// installation's parameters ZMUSER1 to ZMUSER5), untouched.
+QStringList ZMUser_UserZM_Bez_Laden_Alle();
 // The five captions of the user-defined payment means as the till shows
 // them: when the first caption is empty, none has been defined and all five
 // are the short codes; a single empty caption falls back to its short code.

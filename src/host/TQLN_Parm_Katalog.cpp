@@ -174,6 +174,7 @@ void PruefeWertVorrat(const TQLN_Parm_Def& d, int zeile) {
 void TQLN_Parm_KatalogDaten::Lade(const QString& inhalt, const QString& quelle) {
     Gruppen.clear();
     Parms.clear();
+    ACfgSchalter.clear();
     Versionen.clear();
     const QStringList zeilen = inhalt.split(QLatin1Char('\n'));
     Gruppe* gruppe = nullptr;
@@ -224,6 +225,20 @@ void TQLN_Parm_KatalogDaten::Lade(const QString& inhalt, const QString& quelle) 
                 gruppe->Eintraege.append({pmaParameter, d.Kennung});
                 parm = &Parms.insert(d.Kennung, d).value();
                 parmZeile = nr;
+            } else if (art == QLatin1String("ACFG")) {
+                if (f.size() != 4) Fehler(QStringLiteral("ACFG erwartet 4 Felder, die Zeile hat %1").arg(f.size()));
+                TQLN_Parm_Def d;
+                d.Kennung = f[1].trimmed();
+                if (!IstKennung(d.Kennung))
+                    Fehler(QStringLiteral("Die Kennung \"%1\" ist ungültig (1 bis 8 Großbuchstaben, Ziffern oder _)")
+                               .arg(d.Kennung));
+                if (Parms.contains(d.Kennung) || ACfgSchalter.contains(d.Kennung))
+                    Fehler(QStringLiteral("Die Kennung %1 gibt es schon").arg(d.Kennung));
+                d.Bezeichnung = Mitte(f[2], QStringLiteral("Die Bezeichnung"));
+                d.Hilfe = Entschaerft(f[3].trimmed());
+                d.Typ = ptBoolean;
+                d.Vorgabe = QStringLiteral("N");
+                ACfgSchalter.insert(d.Kennung, d);
             } else if (art == QLatin1String("AUCH")) {
                 if (!gruppe) Fehler(QStringLiteral("AUCH steht vor der ersten GRUPPE"));
                 if (f.size() != 2) Fehler(QStringLiteral("AUCH erwartet 2 Felder, die Zeile hat %1").arg(f.size()));
@@ -365,6 +380,11 @@ bool TQLN_Parm_Katalog::ParmWert_Vorrat_Fuer(const QString& kennung, QStringList
     return true;
 }
 
-const TQLN_Parm_Def* TQLN_Parm_Katalog::ParmWert_Def_ByKennung(const QString& kennung) { return Def(kennung); }
+const TQLN_Parm_Def* TQLN_Parm_Katalog::ParmWert_Def_ByKennung(const QString& kennung) {
+    if (const TQLN_Parm_Def* d = Def(kennung)) return d;
+    const auto& acfg = Daten().ACfgSchalter;
+    const auto it = acfg.constFind(kennung.trimmed().toUpper());
+    return it == acfg.cend() ? nullptr : &it.value();
+}
 
 const QList<TZEV_ParmPrCheckVersion>& TQLN_Parm_Katalog::GZEV_ParmPrCheckVersion() { return Daten().Versionen; }

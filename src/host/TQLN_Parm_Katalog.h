@@ -124,6 +124,9 @@ public:
     };
     QList<Gruppe> Gruppen;
     QHash<QString, TQLN_Parm_Def> Parms;  // by id
+    // Yes/no switches whose values the till configurations hold (ACFG lines):
+    // only their texts live here; no menu lists them.
+    QHash<QString, TQLN_Parm_Def> ACfgSchalter;
     QList<TZEV_ParmPrCheckVersion> Versionen;
 };
 
@@ -141,7 +144,7 @@ public:
     // the parameter has none.
     static bool ParmWert_Vorrat_Fuer(const QString& kennung, QStringList& bezeichnungen, bool mitBezeichnung,
                                      QStringList& werte);
-    // The definition of the parameter, or nullptr when the catalogue does not hold it.
+    // The definition of the parameter (or of an ACFG switch), or nullptr when the catalogue does not hold it.
     static const TQLN_Parm_Def* ParmWert_Def_ByKennung(const QString& kennung);
 
     static const QList<TZEV_ParmPrCheckVersion>& GZEV_ParmPrCheckVersion();

@@ -8,8 +8,14 @@
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "host/acfg/TZEV_Glob_ACfg_Controller.h"
 #include "testkit/TestDatenbank.h"
+#include "host/acfg/TZEV_ACfgEditFrm.h"
+#include "host/acfg/TZEV_ACfg_EditierungsProvider.h"
+#include "testkit/TestFenster.h"
 #include "testkit/TestMeldungen.h"
+#include "testkit/TestModal.h"
 
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -41,6 +47,24 @@ protected:
         std::unique_ptr<TZEV_ACfgData_Base> k;
         if (!TZEV_Glob_ACfg_Controller::GetKonfigForACfgType(typ, rnr, k)) return nullptr;
         return std::unique_ptr<T>(dynamic_cast<T*>(k.release()));
+    }
+    // Edits typ of the computer as a user does: the editing window opens with
+    // the registered frame, aendern works on it, F5 saves. True when stored.
+    template <class T>
+    static bool Bearbeite(TZEV_ACfgType_Erw typ, int rnr, const std::function<void(T& frame)>& aendern) {
+        TestModal::Dann(
+            [&](TQLNForm& f) {
+                EXPECT_TRUE(TestFenster::Aktiviere(f));
+                auto* frame = dynamic_cast<T*>(static_cast<TZEV_ACfgEditFrm&>(f).Frame());
+                EXPECT_NE(frame, nullptr);
+                if (!frame) return 0;
+                aendern(*frame);
+                QTest::keyClick(&f, Qt::Key_F5);
+                if (f.isVisible()) f.reject();  // refused: the window stayed open
+                return f.result();
+            },
+            "TZEV_ACfgEditFrm");
+        return TZEV_ACfg_EditierungsProvider::Execute_KonfigEditierung(typ, rnr);
     }
     // The stored text of both objects is equal.
     static bool Gleich(const TZEV_ACfgData_Base& a, const TZEV_ACfgData_Base& b) { return a.Compare(b) == 0; }

@@ -232,6 +232,15 @@ protected:
     void WerteLesen(const TZEV_ACfgWerte& w, int) override { Text = w.GetString("Text", Text); }
 };
 
+// A group frame that edits nothing: only its registration counts here.
+class TCliTestGruppenFrame : public QWidget, public IZEV_MultKonfigEditFrame {
+public:
+    static constexpr const char* KlassenName = "TCliTestGruppenFrame";
+    explicit TCliTestGruppenFrame(QWidget* owner) : QWidget(owner) {}
+    void Konfigs_2_Frame(TZEV_ACfgDataListe&) override {}
+    bool Frame_2_Konfigs(TZEV_ACfgDataListe&) override { return true; }
+};
+
 // Head office 1, tills 11 and 12; the database ini names the test's database.
 class CliDatenbank : public ::testing::Test {
 protected:
@@ -380,6 +389,14 @@ TEST_F(CliACfg, TypenTellsWhichTypesHaveADataClassAndAFrame) {
     ASSERT_EQ(zeilen.size(), TZEV_ACfg_TypKatalog::Standard().Typen().size());
     EXPECT_TRUE(zeilen.contains("66\tKassenlade\tja\tnein"));
     EXPECT_TRUE(zeilen.contains("71\tOffene Posten beim Bezahlen\tnein\tnein"));
+    // A group has data when its members do; the members are edited in its frame.
+    TZEV_ACfg_Registry::RegisterACfgDataClass(59, ACfgDataClass<TCliTestLade>());
+    EXPECT_TRUE(Rufe({"acfg", "typen"}).Zeilen().contains("59\tVerkäufer bei jedem Bon abfragen\tja\tnein"));
+    TZEV_ACfg_Registry::RegisterACfgGroup_EditFrame(58, ACfgFrameClass<TCliTestGruppenFrame>());
+    const QStringList mitGruppe = Rufe({"acfg", "typen"}).Zeilen();
+    EXPECT_TRUE(mitGruppe.contains("58\tAblaufsteuerung\tja\tja"));
+    EXPECT_TRUE(mitGruppe.contains("59\tVerkäufer bei jedem Bon abfragen\tja\tja"));
+    EXPECT_TRUE(mitGruppe.contains("60\tKunde vor dem Bonabschluss abfragen\tnein\tnein"));
 }
 
 TEST_F(CliDatenbank, PruefenFindsAnOldSchemaAndMissingTablesAndChangesNothing) {

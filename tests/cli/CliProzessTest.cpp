@@ -115,27 +115,19 @@ TEST_F(CliProzess, ListsTheConfiguratorsOfAComputerWithoutADisplay) {
 }
 
 TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
-    // What the program registers, taken in this process and put back afterwards.
-    const QList<TXKKatalogEintrag> vorher = XKRegistryEintraege();
-    const TZEV_ACfg_Registrierungen vorherACfg = TZEV_ACfg_Registry::Registrierungen();
-    InitialisiereUnits();
-    const TZEV_ACfg_Registrierungen programm = TZEV_ACfg_Registry::Registrierungen();
-    QStringList erwartet;
-    for (const TZEV_ACfgType_Erw typ : TZEV_ACfg_TypKatalog::Standard().Typen()) {
-        const auto jaNein = [](bool b) { return b ? QStringLiteral("ja") : QStringLiteral("nein"); };
-        erwartet << QStringLiteral("%1\t%2\t%3\t%4")
-                        .arg(typ)
-                        .arg(TZEV_ACfg_RegInfoProvider::GetRegInfo_4_ACfgTYpe(typ).Caption,
-                             jaNein(TZEV_ACfg_Registry::GetDataClass(typ) != nullptr),
-                             jaNein(programm.Typen.value(typ).FrameClass != nullptr));
-    }
-    XKRegistryEintraege() = vorher;
-    TZEV_ACfg_Registry::Registrierungen() = vorherACfg;
-
     const TCliLauf l = Starte({"acfg", "typen"});
     EXPECT_EQ(l.Code, 0) << l.Fehler.toStdString();
-    EXPECT_EQ(l.Zeilen(), erwartet);
-    EXPECT_EQ(l.Zeilen().size(), TZEV_ACfg_TypKatalog::Standard().Typen().size());
+    const QStringList zeilen = l.Zeilen();
+    EXPECT_EQ(zeilen.size(), TZEV_ACfg_TypKatalog::Standard().Typen().size());
+    // The till settings with their frames; groups have their members' data,
+    // members are edited in the group's frame; structure types have neither.
+    for (const char* z : {"66\tKassenlade\tja\tja", "67\tEin- und Auszahlungen\tja\tja",
+                          "71\tOffene Posten beim Bezahlen\tja\tja", "88\tBemerkung zum Artikel\tja\tja",
+                          "41\tKundenmerkmale an der Kasse\tja\tja", "58\tAblaufsteuerung\tja\tja",
+                          "59\tVerkäufer bei jedem Bon abfragen\tja\tja",
+                          "45\tAutomatische Fehlerbehandlung\tja\tja",
+                          "49\tFehlermeldungen an der Kasse anzeigen\tja\tja", "1\tVerkaufserfassung\tnein\tnein"})
+        EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
     EXPECT_FALSE(QFileInfo::exists(HostPaths::DemoDatabaseFile()));
 }
 

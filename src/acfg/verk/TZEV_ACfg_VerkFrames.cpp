@@ -1,6 +1,14 @@
 #include "TZEV_ACfg_VerkFrames.h"
 
+#include "TZEV_ACfg_EditFrame_Bemerkung.h"
+#include "TZEV_ACfg_EditFrame_EinAuszahlungen.h"
+#include "TZEV_ACfg_EditFrame_Kassenlade.h"
+#include "TZEV_ACfg_EditFrame_Merkmale.h"
+#include "TZEV_ACfg_EditFrame_OffenPostenZeigen.h"
+#include "TZEV_EditFrame_MultBoolParms.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
+#include "host/acfg/TZEV_ACfg_Verk_Schalter.h"
+#include "host/acfg/TZEV_BooleanParmConfigBase.h"
 
 void InitUnit_ACfgVerkFrames() {
     static bool erledigt = false;
@@ -10,5 +18,16 @@ void InitUnit_ACfgVerkFrames() {
 }
 
 void TZEV_ACfg_VerkFrames_Registrieren() {
-    // One line per type, in type-catalogue order.
+    using R = TZEV_ACfg_Registry;
+    // In type-catalogue order.
+    R::RegisterACfgClass(66, ACfgFrameClass<TZEV_ACfg_EditFrame_Kassenlade>(), ACfgDataClass<TZEV_ACfg_Verk_Kassenlade>());
+    R::RegisterACfgClass(67, ACfgFrameClass<TZEV_ACfg_EditFrame_EinAuszahlungen>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_EinAuszahlungen>());
+    R::RegisterACfgClass(71, ACfgFrameClass<TZEV_ACfg_EditFrame_OffenPostenZeigen>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_OffenPostenZeigen>());
+    R::RegisterACfgClass(88, ACfgFrameClass<TZEV_ACfg_EditFrame_Bemerkung>(), ACfgDataClass<TZEV_ACfg_Verk_Bemerkung>());
+    R::RegisterACfgClass(41, ACfgFrameClass<TZEV_ACfg_EditFrame_Merkmale>(), ACfgDataClass<TZEV_ACfg_Verk_Merkmale>());
+    R::RegisterACfgGroup_EditFrame(58, ACfgFrameClass<TZEV_EditFrame_MultBoolParms>());
+    R::RegisterACfgGroup_EditFrame(45, ACfgFrameClass<TZEV_EditFrame_MultBoolParms>());
+    TZEV_BoolParms_Registrieren();  // the members of 45 and 58
 }

@@ -74,6 +74,8 @@ void TZEV_ACfgEditFrm::Fuellen(const QString& caption, const QString& beschreibu
     if (FFrame) {
         FFrame->setParent(pnlFrame);
         FFrameLayout->addWidget(FFrame);
+        // A frame designed disabled becomes editable here; display mode disables the panel.
+        FFrame->setEnabled(true);
         FFrame->show();
     }
     const QString titel = QStringLiteral("Konfiguration ") + caption;
