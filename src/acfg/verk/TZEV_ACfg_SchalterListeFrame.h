@@ -32,6 +32,8 @@ public:
     bool Sichtbar(int index) const;
     // Every row in display order: its index and switch.
     void FuerJedeZeile(const std::function<void(int index, bool an)>& f) const;
+    // Room for a dozen rows with their descriptions.
+    QSize sizeHint() const override { return {780, 600}; }
 
 protected:
     explicit TZEV_ACfg_SchalterListeFrame(QWidget* owner);

@@ -77,6 +77,8 @@ void TZEV_ACfgEditFrm::Fuellen(const QString& caption, const QString& beschreibu
         // A frame designed disabled becomes editable here; display mode disables the panel.
         FFrame->setEnabled(true);
         FFrame->show();
+        // The frame gets the room it asks for; a larger stored size stays.
+        resize(size().expandedTo(sizeHint()));
     }
     const QString titel = QStringLiteral("Konfiguration ") + caption;
     setWindowTitle(CaptionMitUnternehmensgruppe(titel));
