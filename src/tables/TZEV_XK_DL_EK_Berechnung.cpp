@@ -52,6 +52,7 @@ TZEV_XK_DL_EK_Berechnung::TZEV_XK_DL_EK_Berechnung(QWidget* parent) : TQLNForm(p
     // Enter in the field stores, as F5 does
     connect(edtProzent, &QLineEdit::returnPressed, this, &TZEV_XK_DL_EK_Berechnung::btnBuchenClick);
 
+    setMinimumWidth(440);  // room for the caption in the title bar
     SetQLNFormPosStoreMode(2);
     QLNFormInit(QStringLiteral("TZEV_XK_DL_EK_Berechnung"), true);
     Laden();
