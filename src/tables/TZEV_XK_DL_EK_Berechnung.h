@@ -1,7 +1,7 @@
 #pragma once
 // Window of "DL_EK_Berechnung": "EK = [percentage] % vom Ist-VK". "&Buchen"
-// (F5) stores the percentage and leaves the window open; "&Zurück" (Esc)
-// closes, asking first when a change is not stored.
+// (F5, or Enter in the field) stores the percentage and leaves the window
+// open; "&Zurück" (Esc) closes, asking first when a change is not stored.
 
 #include "host/ui/TQLNForm.h"
 
