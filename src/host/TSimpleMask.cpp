@@ -44,7 +44,7 @@ TSimpleMask::TSimpleMask(const QString& kennung1, const QString& kennung2, const
         }
         if (ende)
             throw Exception::BenutzerFehler(
-                QStringLiteral("Die Kennungen der Einstellungsmaske dürfen keine Lücke haben (\"%1\", \"%2\", \"%3\").")
+                QStringLiteral("Die Kennungen der Einstellungsmaske dürfen keine Lücke haben („%1“, „%2“, „%3“).")
                     .arg(kennung1, kennung2, kennung3));
         TMaskWerte::PruefeBezeichner(kennung[i], QStringLiteral("Die Kennung der Einstellungsmaske"),
                                      Tmaskfile::CKennungLaenge);
@@ -53,9 +53,9 @@ TSimpleMask::TSimpleMask(const QString& kennung1, const QString& kennung2, const
 }
 
 QString TSimpleMask::LokalerSchluessel(int rnr, const QString& terminal) {
-    const QString s = QString::number(rnr) + QLatin1Char('-') + terminal;
+    // the rest of the place holds the computer number (up to 11 characters) and "-"
     TMaskWerte::PruefeText(terminal, QStringLiteral("Die Terminalkennung"), Tmaskfile::COrtLaenge - 12);
-    return s;
+    return QString::number(rnr) + QLatin1Char('-') + terminal;
 }
 
 QString TSimpleMask::EigenerLokalerSchluessel() {
