@@ -4,6 +4,7 @@
 // of the till frames; the registry is put back afterwards.
 
 #include "acfg/verk/TZEV_ACfg_VerkFrames.h"
+#include "host/Exception.h"
 #include "host/acfg/TZEV_ACfg_EditFrame.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "host/acfg/TZEV_Glob_ACfg_Controller.h"

@@ -3,6 +3,7 @@
 #include "TACfg_Verk_VordefReduzierungen_EditFrame.h"
 #include "TACfg_VorschlagReduzierung_EditFrame.h"
 #include "TZEV_ACfg_EditFrame_Bemerkung.h"
+#include "TZEV_ACfg_EditFrame_Bestandsanzeige.h"
 #include "TZEV_ACfg_EditFrame_EinAuszahlungen.h"
 #include "TZEV_ACfg_EditFrame_Kassenlade.h"
 #include "TZEV_ACfg_EditFrame_Merkmale.h"
@@ -41,6 +42,8 @@ void TZEV_ACfg_VerkFrames_Registrieren() {
                          ACfgDataClass<TZEV_ACfg_Verk_VordefReduzierungen>());
     R::RegisterACfgClass(31, ACfgFrameClass<TZEV_ACfg_EditFrame_RedTypGrund>(),
                          ACfgDataClass<TZEV_ACfg_Verk_RedTypGrund>());
+    R::RegisterACfgClass(44, ACfgFrameClass<TZEV_ACfg_EditFrame_Bestandsanzeige>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_Bestandsanzeige>());
     R::RegisterACfgClass(88, ACfgFrameClass<TZEV_ACfg_EditFrame_Bemerkung>(), ACfgDataClass<TZEV_ACfg_Verk_Bemerkung>());
     R::RegisterACfgClass(41, ACfgFrameClass<TZEV_ACfg_EditFrame_Merkmale>(), ACfgDataClass<TZEV_ACfg_Verk_Merkmale>());
     R::RegisterACfgClass(101, ACfgFrameClass<TZEV_ACfg_EditFrame_RechnerUndFil>(),

@@ -79,10 +79,12 @@ protected:
 // ---- 44: stock display ----------------------------------------------------
 // Switch 0 shows every branch; without it the till shows the branches chosen
 // at the till itself (kept in the till's mask settings, not here). Switch 5
-// only counts while switch 4 is on.
+// only counts while switch 4 is on. The object names its computer, so that
+// the frame knows whether the till's own selection can be made here.
 class TZEV_ACfg_Verk_Bestandsanzeige : public TZEV_ACfg_SchalterKonfig<TZEV_ACfg_Verk_Bestandsanzeige, 6> {
 public:
     static constexpr const char* KlassenName = "TZEV_ACfg_Verk_Bestandsanzeige";
+    static bool HatEigeneRNr() { return true; }
     explicit TZEV_ACfg_Verk_Bestandsanzeige(TZEV_ACfgType_Erw typ) : TZEV_ACfg_SchalterKonfig(typ, {0, 1}) {}
     QString WertText() const override;
 };
