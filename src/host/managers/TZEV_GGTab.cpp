@@ -152,7 +152,9 @@ QStringList TZEV_GGTab::ZEVGG_List_Get() const {
     return namen;
 }
 
-QList<QPair<QString, QString>> TZEV_GGTab::ZEVGG_Texte_Get() const {
+QList<QPair<QString, QString>> TZEV_GGTab::ZEVGG_Texte_Get() const { return ZEVGG_Bereich_Get({}, {}); }
+
+QList<QPair<QString, QString>> TZEV_GGTab::ZEVGG_Bereich_Get(const QString& von, const QString& bis) const {
     QList<QPair<QString, QString>> liste;
     Tggfile gg;
     gg.Open(254, -1);
@@ -162,6 +164,8 @@ QList<QPair<QString, QString>> TZEV_GGTab::ZEVGG_Texte_Get() const {
     gg.Gg.SetUsedField();
     gg.Bezeichnung.SetUsedField();
     if (FNurAktive) gg.Aktiv.SetFilter(true);
+    if (!von.isEmpty()) gg.Gg.SetFilterMin(von);
+    if (!bis.isEmpty()) gg.Gg.SetFilterMax(bis);
     for (bool ok = gg.Get_first_extMode(); ok; ok = gg.Get_next_extMode())
         liste.append({gg.Gg.GetWert(), gg.Bezeichnung.GetWert()});
     gg.Close();

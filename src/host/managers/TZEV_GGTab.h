@@ -62,6 +62,8 @@ public:
     QStringList ZEVGG_List_Get() const;
     // Name and description of every listed size run, in name order, in one read.
     QList<QPair<QString, QString>> ZEVGG_Texte_Get() const;
+    // Name and description of the listed size runs from von to bis (both included), in name order.
+    QList<QPair<QString, QString>> ZEVGG_Bereich_Get(const QString& von, const QString& bis) const;
     bool GetZEV_GG(const QString& name, QString& bezeichnung, TZEV_Intv100_Sortiment_ZEV_GG& gg) const;
     bool GetZEV_GG(const QString& name, QString& bezeichnung, bool& aktiv, TZEV_Intv100_Sortiment_ZEV_GG& gg) const;
     // Inserts or replaces the size run with its description and active flag.
