@@ -59,8 +59,7 @@ int TGGDruck::Drucke(QPrinter& printer) const {
     titel.setBold(true);
     p.setFont(text);
     const double zeile = p.fontMetrics().height() * 1.3;
-    const double rand = seite.width() * 0.0;
-    const double links = rand, breite = seite.width();
+    const double links = 0, breite = seite.width();
     const double kopfBreite = 28 * mm, spalte = (breite - kopfBreite) / 10;
     int seiten = 1;
     double y = 0;

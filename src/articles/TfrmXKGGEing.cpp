@@ -486,9 +486,8 @@ void TfrmXKGGEing::GGChanged(bool erzwingen) {
         FOldGG = text;
         return;
     }
+    ClearDisplay();
     if (FDaten.GGGet(text)) {
-        ClearDisplay();
-        FDaten.GGGet(text);  // ClearDisplay reset the record the grid asks about
         FMaxGGCount = TGGAnlage::MaxGGCount(FSortBrei, &FDaten.AktGGSort);
         FAnlageFelder = TGGAnlage::AusSatz(FDaten.AktGGSort, FMaxGGCount);
         edtDescription->setText(FDaten.AktGGText);
@@ -504,7 +503,6 @@ void TfrmXKGGEing::GGChanged(bool erzwingen) {
     }
     cmbName->setEditText(QString());
     FOldGG.clear();
-    ClearDisplay();
     cmbName->setFocus();
 }
 
