@@ -11,6 +11,7 @@
 #include "host/db/TQLNDatenbank.h"
 #include "host/managers/TZEV_GGTab.h"
 #include "host/records/TAAFile.h"
+#include "host/records/TDBSchema.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +30,8 @@ QString GGName(int i) {
 void Generiere(int laeufe, int artikel) {
     Connection& c = TQLNDatenbank::Verbindung();
     const double start = BenchDatenbank::Ms();
+    // The article indices are built once after the load (the schema update adds what is missing).
+    for (const TIndexDeklaration& i : TAAFile().Deklaration().Indices) c.Exec(QStringLiteral("DROP INDEX ") + i.Name);
     QLNBuchung b(1, QStringLiteral("BenchGroessengaenge.Generiere"));
     Statement& kopf = c.Cached(QStringLiteral("INSERT INTO gg (gg, bezeichnung, aktiv, minindex, maxindex) VALUES (?, ?, 1, 0, ?)"));
     Statement& gr = c.Cached(QStringLiteral("INSERT INTO gggr (gg, idx, langbez, kurzbez, kassengr) VALUES (?, ?, ?, ?, ?)"));
@@ -60,6 +63,7 @@ void Generiere(int laeufe, int artikel) {
         aa.Reset();
     }
     b.Ende(QStringLiteral("BenchGroessengaenge.Generiere"));
+    TDBSchema::Aktualisiere(c);
     std::printf("generated %d size runs and %d articles in %.0f ms\n", laeufe, artikel, BenchDatenbank::Ms() - start);
 }
 }  // namespace
@@ -111,6 +115,8 @@ int main(int argc, char** argv) {
         };
         const BenchDatenbank::TMediane m1 = BenchDatenbank::Abwechselnd(201, inUse(frei), plain(frei));
         const BenchDatenbank::TMediane m2 = BenchDatenbank::Abwechselnd(201, inUse(benutzt), plain(benutzt));
+        const BenchDatenbank::TMediane m3 =
+            BenchDatenbank::Abwechselnd(201, [&] { ergebnis = daten.GGinUse(frei); }, plain(frei));
         if (daten.GGinUse(frei) || !daten.GGinUse(benutzt)) {
             std::fprintf(stderr, "the in-use test answers wrongly\n");
             return 1;
@@ -121,6 +127,8 @@ int main(int argc, char** argv) {
                     m1.A, m1.B, m1.A / m1.B);
         std::printf("in-use test, run used by articles: %.3f ms (must be < 50), plain indexed SELECT %.3f ms, ratio %.1f\n",
                     m2.A, m2.B, m2.A / m2.B);
+        std::printf("articles part alone, run in no article: %.3f ms, plain indexed SELECT %.3f ms, ratio %.1f\n", m3.A,
+                    m3.B, m3.A / m3.B);
         return bereit < 1000 && m1.A < 50 && m2.A < 50 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
