@@ -128,6 +128,7 @@ TfrmXKGGEing::TfrmXKGGEing(QWidget* parent) : TQLNForm(parent) {
         leiste->addWidget(btnBeenden);
         return leiste;
     }());
+    resize(980, 660);  // the size grid's ten columns fit; a stored size wins
     QLNFormInit(QStringLiteral("frmXKGGEing"));
 
     FSortBrei = TParameter::GetIntegerValueByName(QStringLiteral("SORTBREI"));
@@ -406,6 +407,7 @@ void TfrmXKGGEing::FuelleGrid() {
     }
     vtGG->SetNurLesen(FAnlageMode == TGGMode::gmAnsicht);
     vtGG->EndUpdate();
+    vtGG->horizontalScrollBar()->setValue(0);  // the captions stay in view
 }
 
 bool TfrmXKGGEing::ZelleEditierbar(const TVRRow& r, int c) const {
@@ -845,10 +847,11 @@ void TfrmXKGGEing::ZeigeModus() {
     const bool anlage = seite == tshAnlage, zuord = seite == tshZuordnung;
     const bool bearbeiten = (anlage && FAnlageMode != TGGMode::gmAnsicht) || (zuord && FZuordMode != TGGMode::gmAnsicht);
     for (int i = 0; i < pcMain->count(); ++i) pcMain->setTabVisible(i, !bearbeiten || pcMain->widget(i) == seite);
-    for (QWidget* w : {static_cast<QWidget*>(cmbName), static_cast<QWidget*>(btnGGSearch)})
-        w->setEnabled(FAnlageMode == TGGMode::gmAnsicht);
+    // The description first: disabling the focused name box hands the focus on to it.
     edtDescription->setEnabled(FAnlageMode != TGGMode::gmAnsicht);
     chbAktiv->setEnabled(FAnlageMode != TGGMode::gmAnsicht);
+    for (QWidget* w : {static_cast<QWidget*>(cmbName), static_cast<QWidget*>(btnGGSearch)})
+        w->setEnabled(FAnlageMode == TGGMode::gmAnsicht);
     for (QWidget* w : {static_cast<QWidget*>(cmbZuordGG), static_cast<QWidget*>(btnGGSearch2),
                        static_cast<QWidget*>(cmbMainGG), static_cast<QWidget*>(btnGGSearch3)})
         w->setEnabled(FZuordMode == TGGMode::gmAnsicht);
@@ -913,7 +916,12 @@ bool TfrmXKGGEing::eventFilter(QObject* o, QEvent* e) {
         // Entering the grid by keyboard starts on the first long size; a click stays where it went.
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         if (!FMausInsGrid && (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason))
-            QMetaObject::invokeMethod(this, [this] { OeffneEditor(0, TGridKind::gkLang); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (vtGG->hasFocus() && FAnlageMode != TGGMode::gmAnsicht) OeffneEditor(0, TGridKind::gkLang);
+                },
+                Qt::QueuedConnection);
         FMausInsGrid = false;
     }
     return TQLNForm::eventFilter(o, e);
