@@ -701,6 +701,12 @@ void TfrmXKGGEing::ZuordBoxChanged(QComboBox* box, QString& alt, bool erzwingen,
     if (!FDaten.GGZuordSave.Name.isEmpty() && !FDaten.GGMainSave.Name.isEmpty() &&
         FDaten.GGZGet(FDaten.GGMainSave.Name, FDaten.GGZuordSave.Name))
         FDaten.GGZSave = FDaten.AktGGZSort;
+    VerbindeGroessen();
+    ZeigeModus();
+}
+
+void TfrmXKGGEing::VerbindeGroessen() {
+    // A mapping counts where both slots lie in the used ranges of their runs.
     for (const TMainGGFeld& m : FMainFelder) m.Connect->clear();
     BaueLinien();
     for (int i = 0; i < CGGMaxSlots; ++i) {
@@ -709,7 +715,6 @@ void TfrmXKGGEing::ZuordBoxChanged(QComboBox* box, QString& alt, bool erzwingen,
         FMainFelder[size_t(m)].Connect->addItem(QString::number(FDaten.GGZuordSave.Slots[size_t(i)].KassenGr));
         FPaintLines[size_t(i)] = {true, i, m, TDataContainer::GetNormalColor()};
     }
-    ZeigeModus();
 }
 
 void TfrmXKGGEing::FuelleStreifen(const TZEV_Intv100_Sortiment_ZEV_GG& gg, bool zugeordnet) {
@@ -786,14 +791,7 @@ void TfrmXKGGEing::MainKnopf(int i) {
 void TfrmXKGGEing::SingleGGZChanged(int j, int neu) {
     if (FZuordMode != TGGMode::gmAendern || j < 0 || j >= CGGMaxSlots) return;
     FDaten.GGZSave.Zuord[size_t(j)] = qint8(neu);
-    for (const TMainGGFeld& m : FMainFelder) m.Connect->clear();
-    BaueLinien();
-    for (int i = 0; i < CGGMaxSlots; ++i) {
-        const int m = FDaten.GGZSave.Zuord[size_t(i)];
-        if (m < 0 || !FDaten.GGZuordSave.Index_InRange(i) || !FDaten.GGMainSave.Index_InRange(m)) continue;
-        FMainFelder[size_t(m)].Connect->addItem(QString::number(FDaten.GGZuordSave.Slots[size_t(i)].KassenGr));
-        FPaintLines[size_t(i)] = {true, i, m, TDataContainer::GetNormalColor()};
-    }
+    VerbindeGroessen();
     FZuordFelder[size_t(j)].GGBtn->setChecked(false);
     FZuordFelder[size_t(j)].GGBtn->setEnabled(true);
     pbLines->update();

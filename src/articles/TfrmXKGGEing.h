@@ -132,6 +132,8 @@ private:
                          QLabel* text, bool zugeordnet);
     void FuelleStreifen(const TZEV_Intv100_Sortiment_ZEV_GG& gg, bool zugeordnet);
     void BaueLinien();
+    // The main sizes' lists and the lines from the assignment being shown.
+    void VerbindeGroessen();
     void MaleLinien(QPainter& p);
     void HebeHervor(int zuordSlot, int mainSlot);
     void SingleGGZChanged(int j, int neu);

@@ -12,7 +12,6 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <optional>
 
 // ---- records ---------------------------------------------------------------
 
@@ -101,6 +100,15 @@ bool LeseZuordnung(Tggzfile& z, const QString& zuordGG, const QString& mainGG) {
     return z.Get_eq();
 }
 
+// The ext reads of gr walk the sizes of one size run.
+void NurGroessenVon(Tgggrfile& gr, const QString& key) {
+    gr.Open(254, -1);
+    gr.ClearBuffer();
+    gr.SetIndex(gr.IndexPrimaer);
+    gr.ExtendedFilterClear();
+    gr.Gg.SetFilter(key);
+}
+
 // Runs f in a posting of its own, or in the caller's when eigene is false.
 template <class F>
 void InBuchung(bool eigene, const QString& operation, F&& f) {
@@ -187,11 +195,7 @@ bool TZEV_GGTab::GetZEV_GG(const QString& name, QString& bezeichnung, bool& akti
     bezeichnung = kopf.Bezeichnung.GetWert();
     aktiv = kopf.Aktiv.GetWert();
     Tgggrfile gr;
-    gr.Open(254, -1);
-    gr.ClearBuffer();
-    gr.SetIndex(gr.IndexPrimaer);
-    gr.ExtendedFilterClear();
-    gr.Gg.SetFilter(key);
+    NurGroessenVon(gr, key);
     for (bool ok = gr.Get_first_extMode(); ok; ok = gr.Get_next_extMode()) {
         const int i = gr.Idx.GetWert();
         if (i < 0 || i >= CGGMaxSlots) continue;
@@ -223,11 +227,7 @@ void TZEV_GGTab::Buchen_ZEV_GG(TZEV_Intv100_Sortiment_ZEV_GG gg, const QString& 
 
     // The sizes are written anew: the run's slots are few, and so nothing of the old order stays.
     Tgggrfile gr;
-    gr.Open(254, -1);
-    gr.ClearBuffer();
-    gr.SetIndex(gr.IndexPrimaer);
-    gr.ExtendedFilterClear();
-    gr.Gg.SetFilter(gg.Name);
+    NurGroessenVon(gr, gg.Name);
     for (bool ok = gr.Get_first_extMode(); ok; ok = gr.Get_next_extMode()) gr.Write(wrdonDelete);
     for (int i = 0; i < CGGMaxSlots; ++i) {
         const TZEV_GG_Slot& s = gg.Slots[size_t(i)];
@@ -259,11 +259,7 @@ void TZEV_GGTab::Loeschen_ZEV_GG(const QString& name) {
     Tggzfile z;
     for (const auto& [zuord, main] : Zuordnungen(key, false)) LoescheZuordnung(z, zuord, main);
     Tgggrfile gr;
-    gr.Open(254, -1);
-    gr.ClearBuffer();
-    gr.SetIndex(gr.IndexPrimaer);
-    gr.ExtendedFilterClear();
-    gr.Gg.SetFilter(key);
+    NurGroessenVon(gr, key);
     for (bool ok = gr.Get_first_extMode(); ok; ok = gr.Get_next_extMode()) gr.Write(wrdonDelete);
     LeseKopf(kopf, key);
     kopf.Write(wrdonDelete);
