@@ -37,6 +37,7 @@
 #include "tables/TXKMWSTConfigurator.h"
 #include "tables/TXKMandLaenderZusatzConfigurator.h"
 #include "tables/TXKMarkenConfigurator.h"
+#include "articles/TXKGGConfigurator.h"
 #include "tables/TXKMatConfigurator.h"
 #include "tables/TXKPMConfigurator.h"
 #include "tables/TXKRMLConfigurator.h"
@@ -88,6 +89,7 @@ void InitialisiereUnits() {
     InitUnit_XKPM();
     InitUnit_XKSais();
     InitUnit_XKMarken();
+    InitUnit_XKGG();
     InitUnit_XKWE();
     InitUnit_XKMWST();
     InitUnit_XKSprach();

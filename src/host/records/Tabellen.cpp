@@ -2,6 +2,10 @@
 
 #include "TAAFile.h"
 #include "TAAGGFile.h"
+#include "TGGAEFile.h"
+#include "Tggfile.h"
+#include "Tgggrfile.h"
+#include "Tggzfile.h"
 #include "TABilFile.h"
 #include "TKONZFile.h"
 #include "Tabkzfile.h"
@@ -76,6 +80,7 @@ QList<TTabellenDeklaration> Deklarationen() {
                Tatpafile>() +
            Von<Tparmfile, Tupdvfile, Tmaskfile, Tmaskinifile>() +
            Von<Twgsfile, Tawgsfile, Tgbfile, Tmerfile, TZPFile, Tfbdefile, Tguvfile, TGepzFile, Tlartfile, Tnbafile,
-               TGrndFile, Tskfile, Taufgfile>() + Von<Tacfgfile>();
+               TGrndFile, Tskfile, Taufgfile>() + Von<Tacfgfile>() +
+           Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>();
 }
 }  // namespace Tabellen

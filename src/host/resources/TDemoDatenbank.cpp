@@ -173,6 +173,7 @@ void Fuelle() {
     FuelleCodes();
     FuelleWaehrung();
     FuelleGruppen();
+    FuelleGroessengaenge();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

@@ -18,6 +18,9 @@ void FuelleWaehrung();
 // Goods-group systems, price-reduction reasons and their accounts, seasons without year and
 // article prices, group formation with the payroll records, reasons and tasks (inside Fuelle's posting).
 void FuelleGruppen();
+// Size runs, their assignments and an open size-run change; the demo articles get
+// their size runs, goods groups, seasons and purchase prices (inside Fuelle's posting).
+void FuelleGroessengaenge();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.

@@ -101,6 +101,9 @@ bool TQLNForm::LadeGeometrie(const QString& name, QWidget& w) {
 
 QColor TQLNForm::GetQLNColor(int typ) {
     switch (typ) {
+        case 2: return QColor(0x1F, 0x4E, 0x9C);   // lines and marks in their normal state
+        case 8: return QColor(0xD0, 0x30, 0x20);   // the same, highlighted
+        case 69: return QColor(0xE8, 0xE8, 0xE0);  // caption cells inside a grid
         case 121: return QColor(0xEE, 0xF3, 0xFA);  // odd list rows
         case 122: return QColor(0xFF, 0xF4, 0xD6);  // highlighted rows
         case 123: return QColor(0xE0, 0xE0, 0xE0);  // disabled rows

@@ -368,10 +368,25 @@ TVRZellRegel TVTQLNVRList::Regel(int column) const {
     return TVRZellRegel(FColumns[column].Editor, FColumns[column].Header);
 }
 
+const TVRSpaltenEditor& TVTQLNVRList::EditorVon(const TVRRow* row, int column) const {
+    if (row && ZellEditor)
+        if (const TVRSpaltenEditor* e = ZellEditor(*row, column)) return *e;
+    return FColumns[column].Editor;
+}
+
+TVRZellRegel TVTQLNVRList::Regel(const TVRRow* row, int column) const {
+    if (column < 0 || column >= FColumns.size()) return TVRZellRegel({}, {});
+    return TVRZellRegel(EditorVon(row, column), FColumns[column].Header);
+}
+
 bool TVTQLNVRList::IstEditierbar(const TVRRow* row, int column) const {
     if (!row || FNurLesen || row->Disabled || column < 0 || column >= FColumns.size()) return false;
+<<<<<<< HEAD
     if (!Regel(column).Editierbar()) return false;
     if (ZelleEditierbar && !IstLeerzeile(row) && !ZelleEditierbar(*row, column)) return false;
+=======
+    if (!Regel(row, column).Editierbar()) return false;
+>>>>>>> wt-gg
     return !IstLeerzeile(row) || !NeueZeileErlaubt || NeueZeileErlaubt();
 }
 
@@ -383,7 +398,7 @@ bool TVTQLNVRList::IstUmschaltbar(const TVRRow* row, int column) const {
 bool TVTQLNVRList::SetzeZelle(TVRRow* row, int column, const QString& text) {
     if (!IstEditierbar(row, column)) return false;
     QString fehler;
-    const QVariant neu = Regel(column).Wert(text, fehler);
+    const QVariant neu = Regel(row, column).Wert(text, fehler);
     if (!fehler.isEmpty()) {
         TQLNInfo::ShowMeldung(0, {fehler}, QStringLiteral("STANDARD"), 994);
         return false;
@@ -665,7 +680,8 @@ void TVRZellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, con
 QWidget* TVRZellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
     const int c = index.column();
     if (c < 0 || c >= FGrid.Columns().size()) return nullptr;
-    const TVRSpaltenEditor& e = FGrid.Columns()[c].Editor;
+    const TVRRow* r = FGrid.Model().RowOf(index);
+    const TVRSpaltenEditor& e = FGrid.EditorVon(r, c);
     if (e.Art == TVRZellArt::Auswahl) {
         auto* cb = new QComboBox(parent);
         cb->addItems(e.Werte);
@@ -673,7 +689,7 @@ QWidget* TVRZellDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     }
     auto* le = new QLineEdit(parent);
     le->setFrame(false);
-    const TVRZellRegel regel = FGrid.Regel(c);
+    const TVRZellRegel regel = FGrid.Regel(r, c);
     le->setValidator(new TVRFeldValidator(regel.Feld(), le));
     if (e.MaxLaenge > 0) le->setMaxLength(e.MaxLaenge);
     if (e.Art == TVRZellArt::Ganzzahl || e.Art == TVRZellArt::Dezimal) le->setAlignment(Qt::AlignRight);
@@ -689,7 +705,7 @@ QWidget* TVRZellDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 void TVRZellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     const TVRRow* r = FGrid.Model().RowOf(index);
     const int c = index.column();
-    const QString text = r && c < r->Cells.size() ? FGrid.Regel(c).Text(r->Cells[c]) : QString();
+    const QString text = r && c < r->Cells.size() ? FGrid.Regel(r, c).Text(r->Cells[c]) : QString();
     if (auto* cb = qobject_cast<QComboBox*>(editor)) cb->setCurrentIndex(cb->findText(text));
     else if (auto* le = qobject_cast<QLineEdit*>(editor)) le->setText(text);
 }

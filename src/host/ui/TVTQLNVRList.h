@@ -99,6 +99,9 @@ public:
     // ---- editing ----------------------------------------------------------
     void SetSpaltenEditor(int column, const TVRSpaltenEditor& editor);
     TVRZellRegel Regel(int column) const;
+    // The editor of one cell: the frame's ZellEditor where it gives one, else the column's.
+    const TVRSpaltenEditor& EditorVon(const TVRRow* row, int column) const;
+    TVRZellRegel Regel(const TVRRow* row, int column) const;
     void SetNurLesen(bool on) {  // view mode: nothing changes
         FNurLesen = on;
         viewport()->update();
@@ -142,6 +145,9 @@ public:
     std::function<QString(const TVRRow& row, int column, const QString& text)> ZellText;
     std::function<TQLNGlyph(const TVRRow& row, int column)> ZellGlyph;
     std::function<QString(const TVRRow& row, int column)> ZellHinweis;
+    // Where the rows of one column differ in what may be typed (a grid whose
+    // rows are kinds of values): the cell's editor, or nullptr for the column's.
+    std::function<const TVRSpaltenEditor*(const TVRRow& row, int column)> ZellEditor;
 
 Q_SIGNALS:
     void RowSelected(TVRRow* row);
