@@ -381,12 +381,8 @@ TVRZellRegel TVTQLNVRList::Regel(const TVRRow* row, int column) const {
 
 bool TVTQLNVRList::IstEditierbar(const TVRRow* row, int column) const {
     if (!row || FNurLesen || row->Disabled || column < 0 || column >= FColumns.size()) return false;
-<<<<<<< HEAD
-    if (!Regel(column).Editierbar()) return false;
-    if (ZelleEditierbar && !IstLeerzeile(row) && !ZelleEditierbar(*row, column)) return false;
-=======
     if (!Regel(row, column).Editierbar()) return false;
->>>>>>> wt-gg
+    if (ZelleEditierbar && !IstLeerzeile(row) && !ZelleEditierbar(*row, column)) return false;
     return !IstLeerzeile(row) || !NeueZeileErlaubt || NeueZeileErlaubt();
 }
 
