@@ -126,7 +126,10 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
                           "41\tKundenmerkmale an der Kasse\tja\tja", "58\tAblaufsteuerung\tja\tja",
                           "59\tVerkäufer bei jedem Bon abfragen\tja\tja",
                           "45\tAutomatische Fehlerbehandlung\tja\tja",
-                          "49\tFehlermeldungen an der Kasse anzeigen\tja\tja", "1\tVerkaufserfassung\tnein\tnein"})
+                          "49\tFehlermeldungen an der Kasse anzeigen\tja\tja", "44\tBestandsanzeige\tja\tja",
+                          "101\tFilialen eines Rechners\tja\tja", "96\tZielfilialen der Kundenbestellung\tja\tja",
+                          "27\tVorschläge für Positionsreduzierungen\tja\tja", "30\tVordefinierte Reduzierungen\tja\tja",
+                          "31\tReduzierungsgründe je Reduzierungsart\tja\tja", "1\tVerkaufserfassung\tnein\tnein"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
     EXPECT_FALSE(QFileInfo::exists(HostPaths::DemoDatabaseFile()));
 }
