@@ -1,18 +1,13 @@
 #include "TGGDruck.h"
 
 #include "host/managers/TZEV_GGTab.h"
+#include "host/ui/TQLNDruckerWahl.h"
 
 #include <QDir>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace {
-TGGDruck::DruckerWahl& Wahl() {
-    static TGGDruck::DruckerWahl w;
-    return w;
-}
-
 const char* const CZeilen[] = {"Index", "Langgröße", "Kurzgröße", "Kassengröße"};
 }  // namespace
 
@@ -28,20 +23,12 @@ QString TGGDruck::ExportDateiName(const QDate& datum) {
         .arg(datum.day(), 2, 10, QLatin1Char('0'));
 }
 
-void TGGDruck::SetDruckerWahl(DruckerWahl wahl) { Wahl() = std::move(wahl); }
-
 bool TGGDruck::Drucken(QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(FTitel);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setOutputFileName(QDir::home().filePath(ExportDateiName(QDate::currentDate())));
-    if (Wahl()) {
-        if (!Wahl()(printer, parent)) return false;
-    } else {
-        QPrintDialog dlg(&printer, parent);
-        dlg.setWindowTitle(QStringLiteral("%1 drucken").arg(FTitel));
-        if (dlg.exec() != QDialog::Accepted) return false;
-    }
+    if (!TQLNDruckerWahl::Waehle(printer, parent, FTitel)) return false;
     Drucke(printer);
     return true;
 }

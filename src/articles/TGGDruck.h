@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
-#include <functional>
 
 class QPrinter;
 class QWidget;
@@ -31,9 +30,6 @@ public:
     // Prints on the given printer; the number of pages.
     int Drucke(QPrinter& printer) const;
 
-    // Seam: chooses the printer instead of the print dialog (true: print).
-    using DruckerWahl = std::function<bool(QPrinter& printer, QWidget* parent)>;
-    static void SetDruckerWahl(DruckerWahl wahl);
 
 private:
     QMap<QString, QString> FParameter;

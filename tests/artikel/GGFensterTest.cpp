@@ -7,6 +7,7 @@
 #include "host/TParameter.h"
 #include "host/managers/TZEV_GGTab.h"
 #include "host/records/TAAFile.h"
+#include "host/ui/TQLNDruckerWahl.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "testkit/TestDatenbank.h"
 #include "testkit/TestFenster.h"
@@ -229,7 +230,7 @@ TEST_F(GGFenster, DeletingARunInUseKeepsIt) {
 TEST_F(GGFenster, PrintRangeDefaultsAndOrder) {
     const QString pdf = TestUmgebung::Verzeichnis() + "/gg.pdf";
     QString name;
-    TGGDruck::SetDruckerWahl([&](QPrinter& p, QWidget*) {
+    TQLNDruckerWahl::Installiere([&](QPrinter& p, QWidget*) {
         name = QFileInfo(p.outputFileName()).fileName();
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(pdf);
@@ -254,7 +255,7 @@ TEST_F(GGFenster, PrintRangeDefaultsAndOrder) {
     frm->btnDrucken->click();
     EXPECT_EQ(LetzteNummer(), 1007);
     EXPECT_FALSE(QFile::exists(pdf));
-    TGGDruck::SetDruckerWahl({});
+    TQLNDruckerWahl::Installiere({});
 }
 
 TEST_F(GGFenster, AssignmentIsDrawnChangedPostedAndDeleted) {

@@ -4,6 +4,7 @@
 #include "ParmTest.h"
 #include "host/TParameter.h"
 #include "host/TQLN_Parm_Katalog.h"
+#include "host/ui/TQLNDruckerWahl.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "host/ui/TZEV_VirtualTreePrinter.h"
 #include "params/TXKParmConfigurator.h"
@@ -124,7 +125,7 @@ TEST_F(ParmListe, CaptionsWithoutCompanyGroupUnderSwitchF) {
 
 TEST_F(ParmListe, PrintsTheShownListToAPdf) {
     const QString pdf = TestUmgebung::Verzeichnis() + "/parameter.pdf";
-    TZEV_VirtualTreePrinter::SetDruckerWahl([&](QPrinter& p, QWidget*) {
+    TQLNDruckerWahl::Installiere([&](QPrinter& p, QWidget*) {
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(pdf);
         return true;
@@ -136,7 +137,7 @@ TEST_F(ParmListe, PrintsTheShownListToAPdf) {
         return 0;
     }, "TfrmXkParm");
     Conf().Execute("PARM_ARTIKEL");
-    TZEV_VirtualTreePrinter::SetDruckerWahl({});
+    TQLNDruckerWahl::Installiere({});
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray inhalt = f.readAll();

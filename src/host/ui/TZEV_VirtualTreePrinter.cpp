@@ -1,5 +1,6 @@
 #include "TZEV_VirtualTreePrinter.h"
 
+#include "TQLNDruckerWahl.h"
 #include "TVTQLNVRList.h"
 #include "host/Exception.h"
 
@@ -7,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextOption>
 #include <QRegularExpression>
@@ -15,11 +15,6 @@
 namespace {
 // A word may claim at most this share of the page's width.
 constexpr double CMaxWortAnteil = 0.3;
-
-TZEV_VirtualTreePrinter::DruckerWahl& Wahl() {
-    static TZEV_VirtualTreePrinter::DruckerWahl w;
-    return w;
-}
 
 int Tiefe(const TVRRow* row) {
     int t = 0;
@@ -30,20 +25,12 @@ int Tiefe(const TVRRow* row) {
 
 TZEV_VirtualTreePrinter::TZEV_VirtualTreePrinter(TVTQLNVRList& grid) : FGrid(grid) {}
 
-void TZEV_VirtualTreePrinter::SetDruckerWahl(DruckerWahl wahl) { Wahl() = std::move(wahl); }
-
 bool TZEV_VirtualTreePrinter::Drucken(QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     const bool quer = (FOptionen & CVTPrintQuerformat) || BrauchtQuerformat(printer);
     printer.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setDocName(FTitel);
-    if (Wahl()) {
-        if (!Wahl()(printer, parent)) return false;
-    } else {
-        QPrintDialog dlg(&printer, parent);
-        dlg.setWindowTitle(QStringLiteral("%1 drucken").arg(FTitel));
-        if (dlg.exec() != QDialog::Accepted) return false;
-    }
+    if (!TQLNDruckerWahl::Waehle(printer, parent, FTitel)) return false;
     Drucke(printer);
     return true;
 }

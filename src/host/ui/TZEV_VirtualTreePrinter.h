@@ -7,7 +7,6 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <functional>
 
 class QFontMetricsF;
 class QPainter;
@@ -33,9 +32,6 @@ public:
     // Prints on the given printer; returns the number of pages.
     int Drucke(QPrinter& printer);
 
-    // Seam: chooses the printer instead of the print dialog (true: print).
-    using DruckerWahl = std::function<bool(QPrinter& printer, QWidget* parent)>;
-    static void SetDruckerWahl(DruckerWahl wahl);  // empty restores the print dialog
 
 private:
     struct Spalte {
