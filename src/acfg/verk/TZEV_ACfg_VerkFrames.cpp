@@ -4,6 +4,7 @@
 #include "TACfg_VorschlagReduzierung_EditFrame.h"
 #include "TZEV_ACfg_EditFrame_Bemerkung.h"
 #include "TZEV_ACfg_EditFrame_Bestandsanzeige.h"
+#include "TZEV_ACfg_EditFrame_DirekterScanKundenkarte.h"
 #include "TZEV_ACfg_EditFrame_EinAuszahlungen.h"
 #include "TZEV_ACfg_EditFrame_Kassenlade.h"
 #include "TZEV_ACfg_EditFrame_Merkmale.h"
@@ -46,6 +47,8 @@ void TZEV_ACfg_VerkFrames_Registrieren() {
                          ACfgDataClass<TZEV_ACfg_Verk_Bestandsanzeige>());
     R::RegisterACfgClass(88, ACfgFrameClass<TZEV_ACfg_EditFrame_Bemerkung>(), ACfgDataClass<TZEV_ACfg_Verk_Bemerkung>());
     R::RegisterACfgClass(41, ACfgFrameClass<TZEV_ACfg_EditFrame_Merkmale>(), ACfgDataClass<TZEV_ACfg_Verk_Merkmale>());
+    R::RegisterACfgClass(43, ACfgFrameClass<TZEV_ACfg_EditFrame_DirekterScanKundenkarte>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_DirekterScanKundenkarte>());
     R::RegisterACfgClass(101, ACfgFrameClass<TZEV_ACfg_EditFrame_RechnerUndFil>(),
                          ACfgDataClass<TZEV_ACfg_Verk_RechnerUndFil>());
     R::RegisterACfgClass(96, ACfgFrameClass<TZEV_ACfg_EditFrame_Verk_Ebs_Zielfilialen>(),

@@ -2,6 +2,7 @@
 
 #include "host/CZEV_IndexTexte.h"
 #include "host/Exception.h"
+#include "host/managers/TZEV_KundenNummernTypen_Getter.h"
 
 template <class T, int N>
 QString TZEV_ACfg_SchalterKonfig<T, N>::AnText(QString (*caption)(int)) const {
@@ -120,4 +121,12 @@ void TZEV_ACfg_Verk_OffenPostenZeigen::WerteLesen(const TZEV_ACfgWerte& w, int) 
     Gutscheine = w.GetBool(QStringLiteral("Gutscheine"), Gutscheine);
     Gutschriften = w.GetBool(QStringLiteral("Gutschriften"), Gutschriften);
     Boni = w.GetBool(QStringLiteral("Boni"), Boni);
+}
+
+// ---- 43 -------------------------------------------------------------------
+
+QString TZEV_ACfg_Verk_DirekterScanKundenkarte::WertText() const {
+    if (KnrTyp.IsNull()) return QStringLiteral("Keine");
+    const QString name = TZEV_KundenNummernTypen_Getter().Bezeichnung(KnrTyp);
+    return name.isEmpty() ? QStringLiteral("Typ %1/%2 (nicht mehr vorhanden)").arg(KnrTyp.A).arg(KnrTyp.B) : name;
 }

@@ -8,6 +8,7 @@
 // ("An=0-2,5"), so equal settings give equal texts whatever their history.
 
 #include "TZEV_ACfgData_Base.h"
+#include "common/TIntPair.h"
 
 #include <array>
 
@@ -141,4 +142,23 @@ public:
 protected:
     void WerteSchreiben(TZEV_ACfgWerte& w) const override;
     void WerteLesen(const TZEV_ACfgWerte& w, int version) override;
+};
+
+// ---- 43: the customer-number type checked directly on every scan ----------
+class TZEV_ACfg_Verk_DirekterScanKundenkarte : public TZEV_ACfgData_Base {
+public:
+    static constexpr const char* KlassenName = "TZEV_ACfg_Verk_DirekterScanKundenkarte";
+    static constexpr int Version = 1;
+    static TZEV_ACfg_Gueltigkeitsbereich_Erw Gueltigkeitsbereich() { return CACfg_Gueltig_JeRechner; }
+    static int RTypen() { return CACfg_RTypen_Verkauf; }
+    explicit TZEV_ACfg_Verk_DirekterScanKundenkarte(TZEV_ACfgType_Erw typ)
+        : TZEV_ACfgData_Base(ACfgDataClass<TZEV_ACfg_Verk_DirekterScanKundenkarte>(), typ) {}
+
+    TIntPair KnrTyp;  // the empty pair: none
+
+    QString WertText() const override;
+
+protected:
+    void WerteSchreiben(TZEV_ACfgWerte& w) const override { w.SetIntPair(QStringLiteral("KnrTyp"), KnrTyp); }
+    void WerteLesen(const TZEV_ACfgWerte& w, int) override { KnrTyp = w.GetIntPair(QStringLiteral("KnrTyp")); }
 };

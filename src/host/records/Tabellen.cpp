@@ -56,6 +56,7 @@
 #include "Tfbdefile.h"
 #include "Tgbfile.h"
 #include "Tguvfile.h"
+#include "Tknrtypfile.h"
 #include "Tlartfile.h"
 #include "Tmerfile.h"
 #include "Tnbafile.h"
@@ -81,6 +82,6 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tparmfile, Tupdvfile, Tmaskfile, Tmaskinifile>() +
            Von<Twgsfile, Tawgsfile, Tgbfile, Tmerfile, TZPFile, Tfbdefile, Tguvfile, TGepzFile, Tlartfile, Tnbafile,
                TGrndFile, Tskfile, Taufgfile>() + Von<Tacfgfile>() +
-           Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>();
+           Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>();
 }
 }  // namespace Tabellen

@@ -3,6 +3,7 @@
 #include "host/HostPaths.h"
 #include "host/QLNBuchung.h"
 #include "host/records/TAAFile.h"
+#include "host/records/Tknrtypfile.h"
 #include "host/records/TKONZFile.h"
 #include "host/records/Tfarbfile.h"
 #include "host/records/Tgmerfile.h"
@@ -168,6 +169,21 @@ void Fuelle() {
         aa.MwSt.SetWert(i % 9 == 0 ? QStringLiteral("ERM") : QStringLiteral("VOLL"));
         aa.VkPreis.SetWert(19.95 + zufall.bounded(200) * 5.0);
         aa.Write(wrdonInsert);
+    }
+    Tknrtypfile knr;
+    knr.OpenNew(-1);
+    const struct {
+        int Lnr;
+        const char* Name;
+        int Haupttyp;
+    } knrTypen[] = {{1, "Kundennummer", 1}, {2, "Brenner Kundenkarte", 2}, {3, "Brenner Bonuskarte", 3},
+                    {4, "Mitarbeiterausweis", 4}, {5, "Zubito-Kundenkarte", 5}};
+    for (const auto& t : knrTypen) {
+        knr.ClearBuffer();
+        knr.Id.SetWert({1, t.Lnr});
+        knr.Name.SetWert(QString::fromUtf8(t.Name));
+        knr.Haupttyp.SetWert(t.Haupttyp);
+        knr.Write(wrdonInsert);
     }
     FuelleParameter();
     FuelleCodes();
