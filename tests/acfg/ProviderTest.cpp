@@ -69,6 +69,26 @@ TEST_F(ACfgProviderTest, ARefusedCheckStoresNothingAndAFreshCopyIsCheckedAgain) 
     EXPECT_EQ(k->Anzahl, 6);  // one increment: the refused attempt's copy was thrown away
 }
 
+// A frame designed disabled, as some are until they edit something.
+class TTestAusFrame : public TTestFrame {
+public:
+    static constexpr const char* KlassenName = "TTestAusFrame";
+    explicit TTestAusFrame(QWidget* owner) : TTestFrame(owner) { setEnabled(false); }
+};
+
+TEST_F(ACfgProviderTest, AFrameDesignedDisabledCanBeEditedButNotInADisplay) {
+    TZEV_ACfg_Registry::Registrierungen() = {};
+    TZEV_ACfg_Registry::RegisterACfgClass(CTypKasse, ACfgFrameClass<TTestAusFrame>(), ACfgDataClass<TTestKassenKonfig>());
+    TestModal::Dann([](TQLNForm& f) {
+        EXPECT_TRUE(Frame(f)->isEnabled());
+        return Tippe(f, "bearbeitet");
+    }, "TZEV_ACfgEditFrm");
+    EXPECT_TRUE(P::Execute_KonfigEditierung(CTypKasse, 2));
+    TZEV_ACfgEditFrm frm;
+    ASSERT_TRUE(P::Execute_KonfigAnzeige(CTypKasse, 2, &frm));
+    EXPECT_FALSE(Frame(frm)->isEnabled());
+}
+
 TEST_F(ACfgProviderTest, CancelStoresNothing) {
     TestModal::Dann([](TQLNForm& f) {
         EXPECT_TRUE(TestFenster::Aktiviere(f));
