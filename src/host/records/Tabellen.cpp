@@ -56,6 +56,11 @@
 #include "Tskfile.h"
 #include "Twgsfile.h"
 
+// attributes, mappings, employees
+#include "Tbmhmfile.h"
+#include "Tmitafile.h"
+#include "Tmmfile.h"
+
 namespace {
 template <class... T>
 QList<TTabellenDeklaration> Von() {
@@ -74,6 +79,7 @@ QList<TTabellenDeklaration> Deklarationen() {
                Tatpafile>() +
            Von<Tparmfile, Tupdvfile>() +
            Von<Twgsfile, Tawgsfile, Tgbfile, Tmerfile, TZPFile, Tfbdefile, Tguvfile, TGepzFile, Tlartfile, Tnbafile,
-               TGrndFile, Tskfile, Taufgfile>() + Von<Tacfgfile>();
+               TGrndFile, Tskfile, Taufgfile>() + Von<Tacfgfile>() +
+           Von<Tmmfile, Tmmwvfile, Tmmwertfile, Tbavffile, Tbmhmfile, Tbmmmfile, Tmitafile, Tmitagrpfile, TMIEBFile>();
 }
 }  // namespace Tabellen
