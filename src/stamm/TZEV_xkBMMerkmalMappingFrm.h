@@ -33,6 +33,8 @@ public:
     void TextSearch(const QString& startText);
     // The entry of a row as it would be posted.
     TZEV_MerkmalInfos Eintrag(const TVRRow& row) const;
+    // "Zurück" and Esc: asks first when changes are open.
+    void reject() override;
 
     TBMMandantAuswahl* fraMandant;
     QLineEdit* edtSuche;
@@ -43,9 +45,6 @@ public:
     QPushButton* btnBuchen;
     QPushButton* btnAbbrechen;
     QPushButton* btnBearbeiten;
-
-protected:
-    void reject() override;
 
 private:
     void ZelleGeaendert(TVRRow* row, int spalte, const QVariant& alt, const QVariant& neu);
