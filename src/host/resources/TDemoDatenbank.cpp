@@ -173,6 +173,7 @@ void Fuelle() {
     FuelleCodes();
     FuelleWaehrung();
     FuelleGruppen();
+    FuelleStamm();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

@@ -18,6 +18,9 @@ void FuelleWaehrung();
 // Goods-group systems, price-reduction reasons and their accounts, seasons without year and
 // article prices, group formation with the payroll records, reasons and tasks (inside Fuelle's posting).
 void FuelleGruppen();
+// Attributes with value sets and article values, processing methods, the master-data pool connection with
+// mappings, employees with groups and purchasing areas (inside Fuelle's posting).
+void FuelleStamm();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.
