@@ -63,6 +63,14 @@ TfrmXKMieb::TfrmXKMieb(const QString& id, QWidget* parent) : TQLNForm(parent) {
         for (QVariant& c : row.Cells) c = QString();
     };
     connect(vriMieb, &TVTQLNVRList::CellEdited, this, &TfrmXKMieb::ZelleGeaendert);
+    // the add glyph of the new line starts the employee's entry
+    connect(vriMieb, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        TVRRow* leer = vriMieb->Leerzeile();
+        if (i.column() != CBild || !leer || vriMieb->Model().RowOf(i) != leer) return;
+        const QModelIndex ma = vriMieb->IndexOfRow(leer, CMitarbeiter);
+        vriMieb->setCurrentIndex(ma);
+        vriMieb->edit(ma);
+    });
     connect(btnBuchen, &QPushButton::clicked, this, &TfrmXKMieb::btnBuchenClick);
     connect(btnLoeschen, &QPushButton::clicked, this, &TfrmXKMieb::btnLoeschenClick);
     connect(btnBeenden, &QPushButton::clicked, this, &QDialog::reject);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 QStringList Gruppen(Txkmgfrm& frm) {
@@ -113,6 +114,17 @@ TEST_F(Einkauf, ListedRowsShowNamesAndANewLineFollows) {
     TestMeldungen::Erwarte("„Niemand“ ist für „Mitarbeiter“ nicht vorgesehen");
     EXPECT_FALSE(frm.vriMieb->SetzeZelle(frm.vriMieb->Leerzeile(), TfrmXKMieb::CMitarbeiter, "Niemand"));
     EXPECT_EQ(frm.vriMieb->Rows().Count(), 1);
+    // a click on the add glyph opens the employee's editor
+    frm.show();
+    const QModelIndex bild = frm.vriMieb->IndexOfRow(frm.vriMieb->Leerzeile(), TfrmXKMieb::CBild);
+    EXPECT_FALSE(frm.vriMieb->Model().data(bild, Qt::DecorationRole).isNull());
+    const auto editoren = [&] {
+        return frm.vriMieb->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    const auto vorher = editoren();
+    QTest::mouseClick(frm.vriMieb->viewport(), Qt::LeftButton, {}, frm.vriMieb->visualRect(bild).center());
+    EXPECT_EQ(frm.vriMieb->currentIndex().column(), int(TfrmXKMieb::CMitarbeiter));
+    EXPECT_GT(editoren(), vorher);  // the editor is open
 }
 
 TEST_F(Einkauf, NewAndChangedRowsArePostedTogetherOnBuchen) {
