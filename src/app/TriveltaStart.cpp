@@ -52,6 +52,7 @@
 #include "tables/TXKVERAGutsConfigurator.h"
 #include "tables/TXKVKKZConfigurator.h"
 #include "tables/TXKVRConfigurator.h"
+#include "tables/TXK_DL_EK_Berechnung.h"
 #include "tables/TXKVerwandtConfigurator.h"
 #include "tables/TXKWGSConfigurator.h"
 #include "tables/TXKWEConfigurator.h"
@@ -114,6 +115,7 @@ void InitialisiereUnits() {
     InitUnit_XKDatenbankConfig();
     InitUnit_BMMerkmalMapping();
     InitUnit_ACfgCrm();
+    InitUnit_XK_DL_EK_Berechnung();
     InitUnit_Vstat15();
     InitUnit_ACfgAutoFehler();
     InitUnit_ACfgFibu();

@@ -109,6 +109,12 @@ constexpr std::array<TText, CZEV_Bemerkung_Anzahl> CBemerkung{{
     {"Bemerkung anzeigen", "Beim Erfassen eines Artikels zeigt die Kasse den gewählten Artikeltext an."},
 }};
 
+constexpr std::array<const char*, CZEV_ArtPreisAenderung_Anzahl> CPreisAenderung{{
+    "Prozentuale Reduzierung",
+    "Reduzierung um Betrag",
+    "Neuer Preis",
+}};
+
 constexpr std::array<const char*, 4> CArtBeschrAus{{
     "Interne Beschreibung",
     "Externe Beschreibung",
@@ -173,4 +179,9 @@ int ArtBeschrAus_Code(const QString& text) {
     for (int code : ArtBeschrAus_Codes())
         if (ArtBeschrAus_Text(code) == text) return code;
     return 0;
+}
+
+QString CZEV_ArtPreisAenderung_2_Bezeichnung(int art) {
+    if (art < 1 || art > CZEV_ArtPreisAenderung_Anzahl) return {};
+    return QString::fromUtf8(CPreisAenderung[size_t(art - 1)]);
 }

@@ -51,6 +51,11 @@ constexpr int CZEV_Bemerkung_Anzahl = 1;
 QString CZEV_Bemerkung_Text(int index);
 QString CZEV_Bemerkung_Beschreibung(int index);
 
+// ---- kinds of price change of a predefined reduction ---------------------
+// 1 a percentage, 2 an amount off, 3 a new price (amounts in the company currency).
+constexpr int CZEV_ArtPreisAenderung_Anzahl = 3;
+QString CZEV_ArtPreisAenderung_2_Bezeichnung(int art);
+
 // ---- article-text sources of the till's remark ----------------------------
 // Codes 1 to n; the combo lists them in code order.
 QList<int> ArtBeschrAus_Codes();

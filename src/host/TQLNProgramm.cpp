@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QSysInfo>
 
 namespace {
 struct Zustand {
@@ -99,6 +100,16 @@ QString TQLNProgramm::GetLand() { return Z().Daten.Land; }
 QString TQLNProgramm::GetWaehrung() { return Z().Daten.Waehrung; }
 QString TQLNProgramm::GetWaehrung2() { return Z().Daten.Waehrung2; }
 QString TQLNProgramm::GetBenutzer() { return Z().Daten.Benutzer; }
+
+QString TQLNProgramm::GetTerminalId() {
+    const QString& t = Z().Daten.Terminal;
+    return t.isEmpty() ? EigeneTerminalId() : t;
+}
+
+QString TQLNProgramm::EigeneTerminalId() {
+    const QString env = qEnvironmentVariable("TRIVELTA_TERMINAL").trimmed();
+    return env.isEmpty() ? QSysInfo::machineHostName() : env;
+}
 const TQLNSitzungsDaten& TQLNProgramm::Sitzung() { return Z().Daten; }
 
 bool TQLNProgramm::RTypInSet(TRTyp_Erw typ, int typenSet) {

@@ -36,6 +36,7 @@ struct TQLNSitzungsDaten {
     QString Waehrung2;                          // second system currency
     QString Benutzer;
     QSet<int> VerweigerteRechte;  // rights the user does not have
+    QString Terminal;             // own terminal id; empty: TQLNProgramm::EigeneTerminalId()
 };
 
 // Where the session's values come from.
@@ -81,6 +82,10 @@ public:
     static QString GetWaehrung();
     static QString GetWaehrung2();
     static QString GetBenutzer();
+    // The own terminal id: the session's, else EigeneTerminalId().
+    static QString GetTerminalId();
+    // $TRIVELTA_TERMINAL when set, else the machine's host name.
+    static QString EigeneTerminalId();
     static const TQLNSitzungsDaten& Sitzung();
 
     static bool RTypInSet(TRTyp_Erw typ, int typenSet);

@@ -1,12 +1,20 @@
 #include "TZEV_ACfg_VerkFrames.h"
 
+#include "TACfg_Verk_VordefReduzierungen_EditFrame.h"
+#include "TACfg_VorschlagReduzierung_EditFrame.h"
 #include "TZEV_ACfg_EditFrame_Bemerkung.h"
 #include "TZEV_ACfg_EditFrame_EinAuszahlungen.h"
 #include "TZEV_ACfg_EditFrame_Kassenlade.h"
 #include "TZEV_ACfg_EditFrame_Merkmale.h"
 #include "TZEV_ACfg_EditFrame_OffenPostenZeigen.h"
+#include "TZEV_ACfg_EditFrame_RechnerUndFil.h"
+#include "TZEV_ACfg_EditFrame_RedTypGrund.h"
+#include "TZEV_ACfg_EditFrame_Verk_Ebs_Zielfilialen.h"
 #include "TZEV_EditFrame_MultBoolParms.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
+#include "host/acfg/TZEV_ACfg_Verk_Ebs_Zielfilialen.h"
+#include "host/acfg/TZEV_ACfg_Verk_RechnerUndFil.h"
+#include "host/acfg/TZEV_ACfg_Verk_Reduzierungen.h"
 #include "host/acfg/TZEV_ACfg_Verk_Schalter.h"
 #include "host/acfg/TZEV_BooleanParmConfigBase.h"
 
@@ -25,8 +33,20 @@ void TZEV_ACfg_VerkFrames_Registrieren() {
                          ACfgDataClass<TZEV_ACfg_Verk_EinAuszahlungen>());
     R::RegisterACfgClass(71, ACfgFrameClass<TZEV_ACfg_EditFrame_OffenPostenZeigen>(),
                          ACfgDataClass<TZEV_ACfg_Verk_OffenPostenZeigen>());
+    R::RegisterACfgClass(27, ACfgFrameClass<TACfg_VorschlagReduzierung_EditFrame>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_PosReduVorschlaege>());
+    R::RegisterACfgClass(28, ACfgFrameClass<TACfg_VorschlagReduzierung_EditFrame>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_BonrabattVorschlaege>());
+    R::RegisterACfgClass(30, ACfgFrameClass<TACfg_Verk_VordefReduzierungen_EditFrame>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_VordefReduzierungen>());
+    R::RegisterACfgClass(31, ACfgFrameClass<TZEV_ACfg_EditFrame_RedTypGrund>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_RedTypGrund>());
     R::RegisterACfgClass(88, ACfgFrameClass<TZEV_ACfg_EditFrame_Bemerkung>(), ACfgDataClass<TZEV_ACfg_Verk_Bemerkung>());
     R::RegisterACfgClass(41, ACfgFrameClass<TZEV_ACfg_EditFrame_Merkmale>(), ACfgDataClass<TZEV_ACfg_Verk_Merkmale>());
+    R::RegisterACfgClass(101, ACfgFrameClass<TZEV_ACfg_EditFrame_RechnerUndFil>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_RechnerUndFil>());
+    R::RegisterACfgClass(96, ACfgFrameClass<TZEV_ACfg_EditFrame_Verk_Ebs_Zielfilialen>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_Ebs_Zielfilialen>());
     R::RegisterACfgGroup_EditFrame(58, ACfgFrameClass<TZEV_EditFrame_MultBoolParms>());
     R::RegisterACfgGroup_EditFrame(45, ACfgFrameClass<TZEV_EditFrame_MultBoolParms>());
     TZEV_BoolParms_Registrieren();  // the members of 45 and 58

@@ -15,6 +15,8 @@
 #include "Tlstvfile.h"
 #include "Tmandfile.h"
 #include "Tmarkfile.h"
+#include "Tmaskfile.h"
+#include "Tmaskinifile.h"
 #include "Tnkfile.h"
 #include "Tparmfile.h"
 #include "Trabfile.h"
@@ -77,7 +79,7 @@ QList<TTabellenDeklaration> Deklarationen() {
                TABilFile, Tagrufile, Tinetfile, Tmarkfile>() +
            Von<Twefile, Twegzfile, Tmwfile, TLgfile, TLdfile, Twhfile, Tmalzfile, Tksfile, TKOZZFile, Tgpfile, Tlarfile,
                Tatpafile>() +
-           Von<Tparmfile, Tupdvfile>() +
+           Von<Tparmfile, Tupdvfile, Tmaskfile, Tmaskinifile>() +
            Von<Twgsfile, Tawgsfile, Tgbfile, Tmerfile, TZPFile, Tfbdefile, Tguvfile, TGepzFile, Tlartfile, Tnbafile,
                TGrndFile, Tskfile, Taufgfile>() + Von<Tacfgfile>() +
            Von<Tmmfile, Tmmwvfile, Tmmwertfile, Tbavffile, Tbmhmfile, Tbmmmfile, Tmitafile, Tmitagrpfile, TMIEBFile>();

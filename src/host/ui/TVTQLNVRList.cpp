@@ -86,10 +86,15 @@ QVariant TVRListModel::data(const QModelIndex& index, int role) const {
     const TVRZellArt art = c < FGrid.FColumns.size() ? FGrid.FColumns[c].Editor.Art : TVRZellArt::Anzeige;
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
+        case Qt::ToolTipRole: {
+            if (role == Qt::ToolTipRole && FGrid.ZellHinweis && !FGrid.IstLeerzeile(r))
+                if (QString h = FGrid.ZellHinweis(*r, c); !h.isEmpty()) return h;
             if (art == TVRZellArt::Haken) return {};  // the glyph only
-            if (art == TVRZellArt::Dezimal) return FGrid.Regel(c).Text(c < r->Cells.size() ? r->Cells[c] : QVariant());
-            return r->Text(c);
+            const QString text = art == TVRZellArt::Dezimal
+                                     ? FGrid.Regel(c).Text(c < r->Cells.size() ? r->Cells[c] : QVariant())
+                                     : r->Text(c);
+            return FGrid.ZellText && !FGrid.IstLeerzeile(r) ? FGrid.ZellText(*r, c, text) : text;
+        }
         case Qt::EditRole:
             return index.column() < r->Cells.size() ? r->Cells[index.column()] : QVariant();
         case Qt::BackgroundRole:
@@ -110,6 +115,8 @@ QVariant TVRListModel::data(const QModelIndex& index, int role) const {
         case Qt::DecorationRole:
             // The empty row shows where new entries are typed.
             if (FGrid.IstLeerzeile(r) && c == FGrid.ErsteSichtbareSpalte()) return TQLNGlyphen::Icon(TQLNGlyph::Hinzufuegen);
+            if (FGrid.ZellGlyph && !FGrid.IstLeerzeile(r))
+                if (const TQLNGlyph g = FGrid.ZellGlyph(*r, c); g != TQLNGlyph::Keine) return TQLNGlyphen::Icon(g);
             return {};
         case Qt::CheckStateRole:
             if (index.column() == 0 && FGrid.FCheckboxes && r->Checkable) return int(r->Check);
@@ -364,6 +371,7 @@ TVRZellRegel TVTQLNVRList::Regel(int column) const {
 bool TVTQLNVRList::IstEditierbar(const TVRRow* row, int column) const {
     if (!row || FNurLesen || row->Disabled || column < 0 || column >= FColumns.size()) return false;
     if (!Regel(column).Editierbar()) return false;
+    if (ZelleEditierbar && !IstLeerzeile(row) && !ZelleEditierbar(*row, column)) return false;
     return !IstLeerzeile(row) || !NeueZeileErlaubt || NeueZeileErlaubt();
 }
 

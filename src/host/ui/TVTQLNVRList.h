@@ -9,6 +9,7 @@
 // deletion, moves by keys and by drag and drop. Frames refuse through the
 // hooks and learn of changes through the signals.
 
+#include "TQLNGlyphen.h"
 #include "TVRList.h"
 #include "TVRZellRegel.h"
 
@@ -134,6 +135,13 @@ public:
     std::function<void(TVRRow& neu)> NeueZeileVorbelegen;
     std::function<bool(const TVRRow& row)> LoeschenErlaubt;
     std::function<bool(const TVRRow& row, int ziel)> VerschiebenErlaubt;
+    // Whether this row's cell may be edited at all (the column's editor decides the rest).
+    std::function<bool(const TVRRow& row, int column)> ZelleEditierbar;
+    // Display hooks: the shown text of a cell (given the grid's own text), a
+    // glyph in a cell and a cell's hint; unset means the grid's own.
+    std::function<QString(const TVRRow& row, int column, const QString& text)> ZellText;
+    std::function<TQLNGlyph(const TVRRow& row, int column)> ZellGlyph;
+    std::function<QString(const TVRRow& row, int column)> ZellHinweis;
 
 Q_SIGNALS:
     void RowSelected(TVRRow* row);
