@@ -18,6 +18,7 @@
 #include "registry/TXKACfgDienst.h"
 #include "stamm/TXKMMConfigurator.h"
 #include "stamm/TZEV_xkBMHerstellerMappingFrm.h"
+#include "stamm/TZEV_xkArtikeltexte.h"
 #include "stamm/TZEV_xkBMMerkmalMappingFrm.h"
 #include "stamm/TfrmXKMieb.h"
 #include "stamm/Txkmgfrm.h"
@@ -114,6 +115,7 @@ void InitialisiereUnits() {
     InitUnit_XKMG();
     InitUnit_XKDatenbankConfig();
     InitUnit_BMMerkmalMapping();
+    InitUnit_Artikeltexte();
     InitUnit_ACfgCrm();
     InitUnit_XK_DL_EK_Berechnung();
     InitUnit_Vstat15();

@@ -25,7 +25,7 @@ const QList<TXKKatalogEintrag>& Programm() {
 
 // How many rows the window of a catalogue id lists (its main grid).
 int Zeilen(TQLNForm& f) {
-    for (const char* name : {"vriMerkmale", "vriGruppen", "vriMieb", "vriMapping"})
+    for (const char* name : {"vriMerkmale", "vriGruppen", "vriMieb", "vriMapping", "vriTexte"})
         if (auto* g = f.findChild<TVTQLNVRList*>(QString::fromLatin1(name))) return g->Rows().Count();
     return -1;
 }
@@ -34,13 +34,14 @@ int Zeilen(TQLNForm& f) {
 TEST(StammRegistrierung, EntriesAtTheirPlacesInTheCatalogueOrder) {
     const QStringList reihenfolge{"MARKEN", "ARTMM", "ARTBEWMM", "WAGRMM", "BELMM", "BearbVerf", "WAEHREINH",
                                   "HLAG", "Herstellerbezzuordnung", "VERAGUTS", "GGTY", "MIEB", "DRUCKTYP",
-                                  "VERK15", "MITGRP", "DBCONFIG", "Merkmalbezzuordnung", "CRM"};
+                                  "VERK15", "MITGRP", "DBCONFIG", "Merkmalbezzuordnung", "Artikeltexte", "CRM"};
     QStringList gefunden;
     for (const TXKKatalogEintrag& e : Programm())
         if (reihenfolge.contains(e.Id)) gefunden << e.Id;
     EXPECT_EQ(gefunden, reihenfolge);
-    for (const TXKKatalogEintrag& e : Programm())
+    for (const TXKKatalogEintrag& e : Programm()) {
         if (e.Id == "MITGRP") EXPECT_EQ(e.Schlagworte, "Mitarbeiter, Gruppen, Mitarbeitergruppen, Mitarbeiterverwealtung");
+    }
 }
 
 // Each id opens alone with its window on the demo installation, showing the demo's entries.
@@ -59,7 +60,8 @@ TEST_F(StammTest, EachIdOpensAloneFromTheCommandLine) {
                   {"Herstellerbezzuordnung", "TZEV_xkBMHerstellerMappingFrm", 4},
                   {"Merkmalbezzuordnung", "TZEV_xkBMMerkmalMappingFrm", 5},
                   {"MITGRP", "Txkmgfrm", 3},
-                  {"MIEB", "TfrmXKMieb", 3}};
+                  {"MIEB", "TfrmXKMieb", 3},
+                  {"Artikeltexte", "TZEV_xkArtikeltexte", 1}};
     for (const auto& f : faelle) {
         TfrmTriveltaMain frm({QStringLiteral("-CONFLIST:") + QString::fromLatin1(f.Id)});
         ASSERT_EQ(frm.SingleConf(), QString::fromLatin1(f.Id));
