@@ -39,9 +39,10 @@ TEST(StammRegistrierung, EntriesAtTheirPlacesInTheCatalogueOrder) {
     for (const TXKKatalogEintrag& e : Programm())
         if (reihenfolge.contains(e.Id)) gefunden << e.Id;
     EXPECT_EQ(gefunden, reihenfolge);
-    for (const TXKKatalogEintrag& e : Programm()) {
-        if (e.Id == "MITGRP") EXPECT_EQ(e.Schlagworte, "Mitarbeiter, Gruppen, Mitarbeitergruppen, Mitarbeiterverwealtung");
-    }
+    QString schlagworte;
+    for (const TXKKatalogEintrag& e : Programm())
+        if (e.Id == "MITGRP") schlagworte = e.Schlagworte;
+    EXPECT_EQ(schlagworte, "Mitarbeiter, Gruppen, Mitarbeitergruppen, Mitarbeiterverwealtung");
 }
 
 // Each id opens alone with its window on the demo installation, showing the demo's entries.
