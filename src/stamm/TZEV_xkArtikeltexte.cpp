@@ -56,6 +56,10 @@ TZEV_xkArtikeltexte::TZEV_xkArtikeltexte(QWidget* parent) : TQLNForm(parent) {
     reihe->addStretch(1);
     btnBuchen = TListenKnoepfe::Knopf(this, reihe, QStringLiteral("&Buchen"), "btnBuchen");
     layout->addLayout(reihe);
+    // a click on a name opens its editor
+    connect(vriTexte, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (i.column() == 0) vriTexte->edit(i);
+    });
     connect(btnZurueck, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnBuchen, &QPushButton::clicked, this, &TZEV_xkArtikeltexte::btnBuchenClick);
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,

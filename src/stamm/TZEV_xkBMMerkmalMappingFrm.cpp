@@ -54,10 +54,10 @@ TZEV_xkBMMerkmalMappingFrm::TZEV_xkBMMerkmalMappingFrm(QWidget* parent) : TQLNFo
         bool Sichtbar;
     } spalten[] = {{"Mandant/Teilnehmer", 170, true},
                    {"MandantenNr", 0, false},
-                   {"Merkmalbezeichnung (Mandant/Teilnehmer)", 230, true},
+                   {"Merkmalbezeichnung (Mandant/Teilnehmer)", 270, true},
                    {"Merkmal-ID (ORBA-Master)", 0, false},
-                   {"Zugeordnetes Merkmal (ORBA-Master)", 220, true},
-                   {"Überschreiben", 260, true},
+                   {"Zugeordnetes Merkmal (ORBA-Master)", 250, true},
+                   {"Überschreiben", 280, true},
                    {"Überschreiben Kürzel", 0, false},
                    {"Geändert?", 0, false}};
     for (const auto& s : spalten) vriMapping->AddColumn(QString::fromUtf8(s.Header), s.Breite, s.Sichtbar);
@@ -79,6 +79,10 @@ TZEV_xkBMMerkmalMappingFrm::TZEV_xkBMMerkmalMappingFrm(QWidget* parent) : TQLNFo
         TextSearch(t);
     });
     connect(vriMapping, &TVTQLNVRList::CellEdited, this, &TZEV_xkBMMerkmalMappingFrm::ZelleGeaendert);
+    // in edit mode a click on the attribute or the overwrite rule opens its choice
+    connect(vriMapping, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (FEdit && (i.column() == CMerkmal || i.column() == CUeberschreiben)) vriMapping->edit(i);
+    });
     connect(btnZurueck, &QPushButton::clicked, this, &TZEV_xkBMMerkmalMappingFrm::reject);
     connect(btnBearbeiten, &QPushButton::clicked, this, &TZEV_xkBMMerkmalMappingFrm::btnBearbeitenClick);
     connect(btnBuchen, &QPushButton::clicked, this, &TZEV_xkBMMerkmalMappingFrm::btnBuchenClick);
@@ -95,7 +99,7 @@ TZEV_xkBMMerkmalMappingFrm::TZEV_xkBMMerkmalMappingFrm(QWidget* parent) : TQLNFo
     taste(Qt::Key_F4, [this] {
         if (btnBearbeiten->isVisible()) btnBearbeitenClick();
     });
-    resize(980, 520);
+    resize(1010, 520);
     SetQLNFormPosStoreMode(2);
     QLNFormInit(QStringLiteral("xkBMMerkmalMappingFrm"));
     Liste();

@@ -62,7 +62,7 @@ TEST_F(StammTest, EachIdOpensAloneFromTheCommandLine) {
                   {"Merkmalbezzuordnung", "TZEV_xkBMMerkmalMappingFrm", 5},
                   {"MITGRP", "Txkmgfrm", 3},
                   {"MIEB", "TfrmXKMieb", 3},
-                  {"Artikeltexte", "TZEV_xkArtikeltexte", 1}};
+                  {"Artikeltexte", "TZEV_xkArtikeltexte", 3}};
     for (const auto& f : faelle) {
         TfrmTriveltaMain frm({QStringLiteral("-CONFLIST:") + QString::fromLatin1(f.Id)});
         ASSERT_EQ(frm.SingleConf(), QString::fromLatin1(f.Id));

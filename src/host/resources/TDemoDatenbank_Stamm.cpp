@@ -1,13 +1,15 @@
 // Demo installation: attributes of articles, goods groups, movements and
 // documents with their value sets and some article values, processing
 // methods, the master-data pool connection with mappings of the first client,
-// employees with their groups and purchasing areas.
+// three further article texts, employees with their groups and purchasing areas.
 
 #include "TDemoDatenbank.h"
 
 #include "host/QLNBuchung.h"
 #include "host/TIntTrioText.h"
 #include "host/TParameter.h"
+#include "host/TQLN_Bemerkungen.h"
+#include "host/TZEV_MaskIniFile.h"
 #include "host/managers/TMitaGrpMani.h"
 #include "host/managers/TZEV_MerkmalMani.h"
 #include "host/records/TAAFile.h"
@@ -116,7 +118,8 @@ void Zuordnungen() {
         const char* Merkmal;
         const char* Code;
     } merkmale[] = {{"Material", "Obermaterial", "I"}, {"Pflege", "Pflegehinweis", "L"}, {"Absatz", nullptr, " "},
-                    {"Farbe lt. Hersteller", nullptr, " "}, {"Shop-Freigabe", nullptr, " "}};
+                    {"Farbe lt. Hersteller", nullptr, " "}, {"Shop-Freigabe", nullptr, " "},
+                    {"Schaftbreite", nullptr, " "}};
     for (const auto& e : merkmale) {
         m.ClearBuffer();
         m.Mandant.SetWert(mandant);
@@ -126,6 +129,17 @@ void Zuordnungen() {
         m.Write(wrdonInsert);
     }
     m.Close();
+}
+
+void Artikeltexte() {
+    using namespace TQLN_Bemerkungen;
+    TZEV_MaskIniFile ini(CSprache, CProgramm, CMaske);
+    ini.WriteInteger(CSektion, QStringLiteral("Anzahl"), 3);
+    const char* namen[] = {"PFLEGE", "HERKUNFT", "SHOPTEXT"};
+    for (int i = 0; i < 3; ++i)
+        ini.WriteString(CSektion, QStringLiteral("Name") + CQLN_Bemerkungen_2_Char(CErsteWeitere + i), U(namen[i]));
+    ini.UpdateFile();
+    BemerkungsInfosLadenWN();
 }
 
 void Mitarbeiter() {
@@ -189,6 +203,7 @@ void Mitarbeiter() {
 void FuelleStamm() {
     Merkmale();
     Zuordnungen();
+    Artikeltexte();
     Mitarbeiter();
 }
 }  // namespace TDemoDatenbank
