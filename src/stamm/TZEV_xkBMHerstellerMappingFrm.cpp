@@ -3,6 +3,7 @@
 #include "TBMMandantAuswahl.h"
 #include "host/Exception.h"
 #include "host/QLNBuchung.h"
+#include "host/TIntPair2String.h"
 #include "host/TQLNInfo.h"
 #include "host/managers/TGeschaeftspartnerListe.h"
 #include "host/managers/TZEV_ORBAMasterMappingMani.h"
@@ -21,11 +22,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QString PaarText(const TIntPair& p) { return QStringLiteral("%1/%2").arg(p.A).arg(p.B); }
-TIntPair PaarAus(const QString& text) {
-    const QStringList t = text.split(QLatin1Char('/'));
-    return t.size() == 2 ? TIntPair{t[0].toInt(), t[1].toInt()} : TIntPair{};
-}
+QString PaarText(const TIntPair& p) { return p.IsNull() ? QString() : TIntPair2String(p); }
 }  // namespace
 
 TZEV_xkBMHerstellerMappingFrm::TZEV_xkBMHerstellerMappingFrm(QWidget* parent) : TQLNForm(parent) {
@@ -81,7 +78,7 @@ void TZEV_xkBMHerstellerMappingFrm::Liste() {
             QString name = h.IsNull() ? QString() : partner.Name(h);
             if (name == TGeschaeftspartnerListe::CKeinName) name.clear();
             vriMapping->Rows().AddRow({fraMandant->Name(f.Mandant.GetWert()), PaarText(f.Mandant.GetWert()),
-                                       f.HerstellerBez.GetWert(), name, h.IsNull() ? QString() : PaarText(h)});
+                                       f.HerstellerBez.GetWert(), name, PaarText(h)});
         }
         f.Close();
         vriMapping->EndUpdate();
@@ -97,7 +94,7 @@ void TZEV_xkBMHerstellerMappingFrm::Zuordnen(TVRRow& row, const TIntPair& herste
     f.Open(254, -1);
     f.ClearBuffer();
     f.SetIndex(f.IndexPrimaer);
-    f.Mandant.SetKeyWert(PaarAus(mandant));
+    f.Mandant.SetKeyWert(String2TIntPair(mandant));
     f.HerstellerBez.SetKeyWert(bez);
     if (!f.Get_eq())
         throw Exception::BenutzerFehler(

@@ -1,6 +1,7 @@
 #include "TZEV_xkBMMerkmalMappingFrm.h"
 
 #include "TBMMandantAuswahl.h"
+#include "host/TIntPair2String.h"
 #include "host/TIntTrioText.h"
 #include "host/TQLNInfo.h"
 #include "host/ui/TAutoCompleteDlg.h"
@@ -122,7 +123,7 @@ void TZEV_xkBMMerkmalMappingFrm::Liste() {
         for (const TZEV_MerkmalInfos& e : FMani.BMMMList_Get(fraMandant->Mandant())) {
             const bool zugeordnet = !e.MerkmalId.IsEmpty();
             if (zugeordnet ? !chkZugeordnet->isChecked() : !chkNichtZugeordnet->isChecked()) continue;
-            vriMapping->Rows().AddRow({fraMandant->Name(e.Mandant), QStringLiteral("%1/%2").arg(e.Mandant.A).arg(e.Mandant.B),
+            vriMapping->Rows().AddRow({fraMandant->Name(e.Mandant), TIntPair2String(e.Mandant),
                                        e.MerkmalBez, TIntTrioText::AlsText(e.MerkmalId), FMani.MMBez_Get(e.MerkmalId),
                                        UeberschreibenText(e.UeberschreibenTyp),
                                        QString(CZEV_UeberschreibenTyp_2_StringChar[e.UeberschreibenTyp].Kurz), false});
@@ -180,8 +181,7 @@ void TZEV_xkBMMerkmalMappingFrm::ZelleGeaendert(TVRRow* row, int spalte, const Q
 
 TZEV_MerkmalInfos TZEV_xkBMMerkmalMappingFrm::Eintrag(const TVRRow& row) const {
     TZEV_MerkmalInfos e;
-    const QStringList m = row.Text(CMandantNr).split(QLatin1Char('/'));
-    e.Mandant = {m.value(0).toInt(), m.value(1).toInt()};
+    e.Mandant = String2TIntPair(row.Text(CMandantNr));
     e.MerkmalBez = row.Text(CBezeichnung);
     TIntTrioText::AusText(row.Text(CMerkmalId), e.MerkmalId);
     const QString k = row.Text(CKuerzel);

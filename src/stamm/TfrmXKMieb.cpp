@@ -1,5 +1,6 @@
 #include "TfrmXKMieb.h"
 
+#include "host/TIntPair2String.h"
 #include "host/TQLNInfo.h"
 #include "host/records/TZEV_DBFile.h"
 #include "host/ui/TListenKnoepfe.h"
@@ -13,11 +14,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QString PaarText(const TIntPair& p) { return p.IsNull() ? QString() : QStringLiteral("%1/%2").arg(p.A).arg(p.B); }
-TIntPair PaarAus(const QString& text) {
-    const QStringList t = text.split(QLatin1Char('/'));
-    return t.size() == 2 ? TIntPair{t[0].toInt(), t[1].toInt()} : TIntPair{};
-}
+QString PaarText(const TIntPair& p) { return p.IsNull() ? QString() : TIntPair2String(p); }
 }  // namespace
 
 TfrmXKMieb::TfrmXKMieb(const QString& id, QWidget* parent) : TQLNForm(parent) {
@@ -117,15 +114,15 @@ void TfrmXKMieb::Liste() {
 
 TZEV_MIEBSatz TfrmXKMieb::Satz(const TVRRow& row) const {
     TZEV_MIEBSatz s;
-    s.MA = PaarAus(row.Text(CMaId));
+    s.MA = String2TIntPair(row.Text(CMaId));
     s.WG = row.Text(CWarengruppe);
     s.Fil = row.Text(CFilNr).toInt();
-    s.Lief = PaarAus(row.Text(CLiefId));
+    s.Lief = String2TIntPair(row.Text(CLiefId));
     s.Wrdon = row.Text(CWrdon);
-    s.MA_vEd = PaarAus(row.Text(CMaVorher));
+    s.MA_vEd = String2TIntPair(row.Text(CMaVorher));
     s.Fil_vED = row.Text(CFilVorher).toInt();
     s.WG_vED = row.Text(CWgVorher);
-    s.Lief_vED = PaarAus(row.Text(CLiefVorher));
+    s.Lief_vED = String2TIntPair(row.Text(CLiefVorher));
     return s;
 }
 
@@ -145,7 +142,7 @@ void TfrmXKMieb::ZelleGeaendert(TVRRow* row, int spalte, const QVariant&, const 
             FStamm.IdVon(FStamm.Mitarbeiter, text, id);
             row->Cells[CMaId] = PaarText(id);
             // a listed row without an employee name gets its employee; any other change of the employee adds an area
-            row->Cells[CWrdon] = gelistet && FStamm.Mitarbeiter.value(PaarAus(row->Text(CMaVorher))).isEmpty()
+            row->Cells[CWrdon] = gelistet && FStamm.Mitarbeiter.value(String2TIntPair(row->Text(CMaVorher))).isEmpty()
                                      ? wrdonUpdate
                                      : wrdonInsert;
             break;

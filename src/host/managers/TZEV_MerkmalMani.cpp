@@ -21,11 +21,21 @@ namespace TZEV_MerkmalMani {
 namespace {
 const QString CKontext = QStringLiteral("TZEV_MerkmalMani");
 
-void LeseWertevorrat(Tmmwvfile& wv, TZEV_Merkmal& m) {
+// The entries of one attribute, in their order, on the next ext reads.
+void FilterWertevorrat(Tmmwvfile& wv, const TIntTrio& id) {
     wv.ClearBuffer();
     wv.ExtendedFilterClear();
     wv.SetIndex(wv.IndexPrimaer);
-    wv.MmId.SetFilter(m.Id);
+    wv.MmId.SetFilter(id);
+}
+
+void LoescheWertevorrat(Tmmwvfile& wv, const TIntTrio& id) {
+    FilterWertevorrat(wv, id);
+    for (bool ok = wv.Get_first_extMode(); ok; ok = wv.Get_next_extMode()) wv.Write(wrdonDelete);
+}
+
+void LeseWertevorrat(Tmmwvfile& wv, TZEV_Merkmal& m) {
+    FilterWertevorrat(wv, m.Id);
     for (bool ok = wv.Get_first_extMode(); ok; ok = wv.Get_next_extMode())
         m.Wertevorrat << TZEV_MerkmalWert{wv.Kurz.GetWert(), wv.Bezeichnung.GetWert()};
 }
@@ -220,11 +230,7 @@ TIntTrio Buchen(const TZEV_Merkmal& m) {
     f.Datenart.SetWert(m.Datenart);
     f.Write(neu ? wrdonInsert : wrdonUpdate);
     // the value set is written anew, in the order given
-    wv.ClearBuffer();
-    wv.ExtendedFilterClear();
-    wv.SetIndex(wv.IndexPrimaer);
-    wv.MmId.SetFilter(id);
-    for (bool ok = wv.Get_first_extMode(); ok; ok = wv.Get_next_extMode()) wv.Write(wrdonDelete);
+    LoescheWertevorrat(wv, id);
     for (int i = 0; i < m.Wertevorrat.size(); ++i) {
         wv.ClearBuffer();
         wv.MmId.SetWert(id);
@@ -259,11 +265,7 @@ void Loeschen(const TIntTrio& id) {
     Tmmwvfile wv;
     f.Open(254, -1);
     wv.Open(254, -1);
-    wv.ClearBuffer();
-    wv.ExtendedFilterClear();
-    wv.SetIndex(wv.IndexPrimaer);
-    wv.MmId.SetFilter(id);
-    for (bool ok = wv.Get_first_extMode(); ok; ok = wv.Get_next_extMode()) wv.Write(wrdonDelete);
+    LoescheWertevorrat(wv, id);
     f.ClearBuffer();
     f.SetIndex(f.IndexPrimaer);
     f.MmId.SetKeyWert(id);
