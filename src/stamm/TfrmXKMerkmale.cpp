@@ -151,6 +151,10 @@ void TfrmXKMerkmale::btnLoeschenClick() {
     });
 }
 
+void TfrmXKMerkmale::reject() {
+    if (fraMerkmale->Verwerfen()) TQLNForm::reject();
+}
+
 TXKBearbVerfConfigurator* TfrmXKMerkmale::BearbVerf() const {
     return static_cast<TXKBearbVerfConfigurator*>(FBearbVerf.get());
 }

@@ -35,6 +35,8 @@ public:
     // Starts the processing-method configurator in the mode (2 new, 3 change, 4 delete).
     void AkBearbVerfStart(int modus);
     TXKBearbVerfConfigurator* BearbVerf() const;
+    // "Beenden" and Esc: asks first when the frame holds unposted changes.
+    void reject() override;
 
     QLabel* lblHeader;
     TFraAllgMerkmaleAnlage* fraMerkmale;

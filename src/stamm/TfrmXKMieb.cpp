@@ -83,6 +83,7 @@ void TfrmXKMieb::Editoren() {
     ma.Art = TVRZellArt::AutoComplete;
     ma.MaxLaenge = 30;
     ma.Werte = FStamm.Auswahl(FStamm.Mitarbeiter);
+    ma.Pflicht = true;  // a row without employee would not be posted
     vriMieb->SetSpaltenEditor(CMitarbeiter, ma);
     TVRSpaltenEditor wg;
     wg.Art = TVRZellArt::Text;
@@ -95,6 +96,7 @@ void TfrmXKMieb::Editoren() {
     vriMieb->SetSpaltenEditor(CFiliale, fil);
     TVRSpaltenEditor lief = ma;
     lief.Werte = FStamm.Auswahl(FStamm.Lieferanten);
+    lief.Pflicht = false;  // no supplier: every supplier
     vriMieb->SetSpaltenEditor(CLieferant, lief);
 }
 

@@ -177,3 +177,27 @@ TEST_F(StammTest, TheWindowEditsProcessingMethodsThroughTheConfigurator) {
     EXPECT_EQ(w.Liste(), QStringList{"Beflockung"});
     EXPECT_TRUE(w.frm->isEnabled());
 }
+
+TEST_F(StammTest, UnpostedChangesOfAnAttributeAreNotDroppedWithoutAsking) {
+    TZEV_MerkmalMani::Buchen(Merkmal("Absatz", mdaText));
+    TZEV_MerkmalMani::Buchen(Merkmal("Futter", mdaText));
+    Fenster w("ARTMM");
+    ASSERT_EQ(w.fra().edtName->text(), "Absatz");
+    w.fra().edtName->setText("Absatzform");
+    // another row: No keeps the attribute and the input
+    TestMeldungen::Erwarte("Die Änderungen am Merkmal „Absatz“ sind noch nicht gebucht.", mrNein);
+    w.fra().vriMerkmale->SelectRow(&w.fra().vriMerkmale->Rows().Row(1));
+    EXPECT_EQ(w.fra().edtName->text(), "Absatzform");
+    EXPECT_EQ(w.fra().vriMerkmale->FocusedRow(), &w.fra().vriMerkmale->Rows().Row(0));
+    TestMeldungen::Erwarte("noch nicht gebucht", mrNein);
+    w.frm->btnNeuClick();
+    EXPECT_EQ(w.fra().edtName->text(), "Absatzform");
+    TestMeldungen::Erwarte("noch nicht gebucht", mrNein);
+    w.frm->reject();
+    EXPECT_EQ(w.frm->result(), 0);
+    // Yes lets them go
+    TestMeldungen::Erwarte("noch nicht gebucht", mrJa);
+    w.fra().vriMerkmale->SelectRow(&w.fra().vriMerkmale->Rows().Row(1));
+    EXPECT_EQ(w.fra().edtName->text(), "Futter");
+    EXPECT_EQ(TZEV_MerkmalMani::Liste(CQLN_MerkmalTyp_Artikel).first().Name, "Absatz");
+}

@@ -114,6 +114,10 @@ TEST_F(Einkauf, ListedRowsShowNamesAndANewLineFollows) {
     TestMeldungen::Erwarte("„Niemand“ ist für „Mitarbeiter“ nicht vorgesehen");
     EXPECT_FALSE(frm.vriMieb->SetzeZelle(frm.vriMieb->Leerzeile(), TfrmXKMieb::CMitarbeiter, "Niemand"));
     EXPECT_EQ(frm.vriMieb->Rows().Count(), 1);
+    // a listed row keeps an employee
+    TestMeldungen::Erwarte("Mitarbeiter");
+    EXPECT_FALSE(frm.vriMieb->SetzeZelle(&frm.vriMieb->Rows().Row(0), TfrmXKMieb::CMitarbeiter, ""));
+    EXPECT_EQ(frm.vriMieb->Rows().Row(0).Text(TfrmXKMieb::CMitarbeiter), "Huber, Anna");
     // a click on the add glyph opens the employee's editor
     frm.show();
     const QModelIndex bild = frm.vriMieb->IndexOfRow(frm.vriMieb->Leerzeile(), TfrmXKMieb::CBild);

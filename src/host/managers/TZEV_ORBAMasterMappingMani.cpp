@@ -3,6 +3,7 @@
 #include "host/Exception.h"
 #include "host/QLNBuchung.h"
 #include "host/TParameter.h"
+#include "host/TQLNInfo.h"
 #include "host/records/Tbmhmfile.h"
 
 const TZEV_UeberschreibenTypInfo CZEV_UeberschreibenTyp_2_StringChar[3] = {
@@ -18,7 +19,13 @@ int UeberschreibenTyp_4_Char(QChar c) {
 }
 
 bool TZEV_ORBAMasterMappingMani::ORBA_Master_Aktiv() {
-    return TParameter::GetBooleanValueByName(QStringLiteral("BIMAAKT"));
+    // asked while the centre lists its entries: a parameter that cannot be read means "not connected"
+    try {
+        return TParameter::GetBooleanValueByName(QStringLiteral("BIMAAKT"));
+    } catch (const std::exception& e) {
+        TQLNInfo::RegisterException(QStringLiteral("TZEV_ORBAMasterMappingMani.ORBA_Master_Aktiv"), e, false);
+        return false;
+    }
 }
 
 TZEV_ArtikelMerkmal_Helper& TZEV_ORBAMasterMappingMani::Merkmale() {

@@ -123,8 +123,10 @@ void TFraAllgMerkmaleAnlage::Lade(const TIntTrio& auswahl) {
         if (IdVon(vriMerkmale->Rows().Row(i)) == auswahl) ziel = &vriMerkmale->Rows().Row(i);
     if (!ziel && vriMerkmale->Rows().Count() > 0) ziel = &vriMerkmale->Rows().Row(0);
     if (ziel) {
+        FLaedt = true;
         vriMerkmale->SelectRow(ziel);
-        ZeileGewaehlt(ziel);
+        FLaedt = false;
+        ZeigeZeile(ziel);
     } else if (FModus != 4) {
         Zeige(Leer());
     } else {
@@ -132,14 +134,41 @@ void TFraAllgMerkmaleAnlage::Lade(const TIntTrio& auswahl) {
     }
 }
 
-void TFraAllgMerkmaleAnlage::ZeileGewaehlt(TVRRow* row) {
-    if (FLaedt) return;
+void TFraAllgMerkmaleAnlage::ZeigeZeile(TVRRow* row) {
     if (FModus != 4 && row) {
         const auto m = TZEV_MerkmalMani::Lese(IdVon(*row));
         Zeige(m ? *m : Leer());
         return;
     }
     Melde();
+}
+
+void TFraAllgMerkmaleAnlage::ZeileGewaehlt(TVRRow* row) {
+    if (FLaedt || !row) return;  // no row: the selection went away, nothing was chosen
+    if (!Verwerfen()) {
+        // back to the attribute being edited, its input in place
+        FLaedt = true;
+        TVRRow* zurueck = nullptr;
+        for (int i = 0; i < vriMerkmale->Rows().Count(); ++i)
+            if (!FGeladen.Id.IsEmpty() && IdVon(vriMerkmale->Rows().Row(i)) == FGeladen.Id) zurueck = &vriMerkmale->Rows().Row(i);
+        if (zurueck)
+            vriMerkmale->SelectRow(zurueck);
+        else
+            vriMerkmale->clearSelection();
+        FLaedt = false;
+        return;
+    }
+    ZeigeZeile(row);
+}
+
+bool TFraAllgMerkmaleAnlage::Verwerfen() {
+    if (!Geaendert()) return true;
+    const QString name = FGeladen.Id.IsEmpty() ? edtName->text().trimmed() : FGeladen.Name;
+    return TQLNInfo::ShowMeldung(mkJaNein,
+                                 {QStringLiteral("Die Änderungen am Merkmal „%1“ sind noch nicht gebucht. Wollen Sie "
+                                                 "sie verwerfen?")
+                                      .arg(name)},
+                                 QStringLiteral("STANDARD"), 981) == mrJa;
 }
 
 void TFraAllgMerkmaleAnlage::Zeige(const TZEV_Merkmal& m) {
@@ -198,9 +227,11 @@ void TFraAllgMerkmaleAnlage::Melde() {
 }
 
 void TFraAllgMerkmaleAnlage::Neu(int, int) {
-    if (FModus == 4) return;
+    if (FModus == 4 || !Verwerfen()) return;
+    FLaedt = true;
     vriMerkmale->clearSelection();
     vriMerkmale->setCurrentIndex({});
+    FLaedt = false;
     Zeige(Leer());
     edtName->setFocus();
 }

@@ -49,6 +49,8 @@ public:
     bool Geaendert() const;
     bool KannBuchen() const;
     bool KannLoeschen() const;
+    // True when nothing is left unposted, or the user lets the changes go.
+    bool Verwerfen();
 
     std::function<void(bool buchen, bool loeschen)> OnKnoepfe;
 
@@ -63,7 +65,8 @@ private:
     TZEV_Merkmal Leer() const;  // a new attribute of the listed type
     void Lade(const TIntTrio& auswahl);
     void Zeige(const TZEV_Merkmal& m);
-    void ZeileGewaehlt(TVRRow* row);
+    void ZeileGewaehlt(TVRRow* row);  // by the user: asks before unposted changes go
+    void ZeigeZeile(TVRRow* row);
     void Melde();
     void DatenartGewechselt();
     int FModus = 0;
