@@ -215,6 +215,34 @@ TEST(EditGrid, EmptyRowBecomesARealRowAndAFreshOneFollows) {
     EXPECT_TRUE(r.grid.IstLeerzeile(r.grid.Model().RowOf(r.grid.model()->index(4, 0))));
 }
 
+TEST(EditGrid, TabAfterTypingIntoTheEmptyRowGoesOnAlongTheNewRow) {
+    Raster r;
+    TVRSpaltenEditor text = Art(TVRZellArt::Text);
+    r.grid.SetSpaltenEditor(0, text);
+    r.grid.SetLeerzeile(true);
+    r.grid.show();
+    QApplication::setActiveWindow(&r.grid);
+    r.grid.setCurrentIndex(r.grid.IndexOfRow(r.grid.Leerzeile(), 0));
+    r.Taste(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "F9");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(r.grid.Rows().Count(), 4);
+    EXPECT_EQ(r.grid.Rows().Row(3).Text(0), "F9");
+    // The next editable cell of the same row is open, not one of the new empty row.
+    EXPECT_EQ(r.grid.Model().RowOf(r.grid.currentIndex()), &r.grid.Rows().Row(3));
+    EXPECT_EQ(r.grid.currentIndex().column(), 2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("33");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(r.grid.Rows().Row(3).Cells[2].toInt(), 33);
+    EXPECT_EQ(r.grid.Rows().Count(), 4);
+}
+
 TEST(EditGrid, DeletingAndMovingFollowTheFramesRules) {
     Raster r;
     r.grid.SetLeerzeile(true);

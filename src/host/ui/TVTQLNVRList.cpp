@@ -5,6 +5,7 @@
 #include "TXKEingabeRegel.h"
 #include "host/TQLNInfo.h"
 
+#include <utility>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -15,6 +16,7 @@
 #include <QStringListModel>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 namespace {
 // User actions call the frame's hooks; a failure there is reported and the
@@ -423,6 +425,9 @@ bool TVTQLNVRList::SetzeZelle(TVRRow* row, int column, const QString& text) {
     }
     // The empty row takes its place as a real row; a fresh empty row follows.
     const int n = FRows.Count();
+    // Typed in the view: Tab out of this editor goes on along the row just made
+    // (the cursor itself moves on with the empty row; see moveCursor).
+    FNeueZeileDesCursors = FModel.RowOf(currentIndex()) == &FLeerzeile ? n : -1;
     FModel.beginInsertRows({}, n, n);
     TVRRow& echt = FRows.AddRow(FLeerzeile.Cells);
     echt.Tag = FLeerzeile.Tag;
@@ -542,6 +547,21 @@ int TVTQLNVRList::NaechsteSpalte(int column, int richtung) const {
     for (int c = column + richtung; c >= 0 && c < FColumns.size(); c += richtung)
         if (FColumns[c].Visible) return c;
     return column;
+}
+
+QModelIndex TVTQLNVRList::moveCursor(CursorAction aktion, Qt::KeyboardModifiers mod) {
+    // Tab and Backtab out of an editor go to the next cell of the row that can be edited.
+    QModelIndex cur = currentIndex();
+    const int neu = std::exchange(FNeueZeileDesCursors, -1);
+    if (neu >= 0 && neu < FRows.Count() && IstLeerzeile(FModel.RowOf(cur)))
+        cur = FModel.IndexOf(&FRows.Row(neu), cur.column());
+    if ((aktion == MoveNext || aktion == MovePrevious) && cur.isValid()) {
+        TVRRow* r = FModel.RowOf(cur);
+        const int richtung = aktion == MoveNext ? 1 : -1;
+        for (int c = cur.column() + richtung; c >= 0 && c < FColumns.size(); c += richtung)
+            if (FColumns[c].Visible && IstEditierbar(r, c)) return FModel.IndexOf(r, c);
+    }
+    return QTreeView::moveCursor(aktion, mod);
 }
 
 bool TVTQLNVRList::Editiere(const QModelIndex& index) {

@@ -166,6 +166,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers mod) override;
 
 private:
     friend class TVRListModel;
@@ -178,6 +179,7 @@ private:
     bool Taste(QKeyEvent* e);  // true: the grid handled the key
     TVRRow FLeerzeile;
     bool FLeerzeileAn = false;
+    int FNeueZeileDesCursors = -1;  // the row the editor of the empty row just made
     bool FNurLesen = false;
     bool FLoeschbar = false;
     bool FVerschiebbar = false;
