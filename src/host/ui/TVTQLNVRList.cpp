@@ -5,7 +5,6 @@
 #include "TXKEingabeRegel.h"
 #include "host/TQLNInfo.h"
 
-#include <utility>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
