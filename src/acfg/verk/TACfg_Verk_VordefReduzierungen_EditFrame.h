@@ -26,6 +26,8 @@ public:
     TVTQLNVRList* vtList;
     QSlider* sldZoom;
 
+    QSize sizeHint() const override { return {720, 420}; }
+
     // The check of one reduction: empty when it may be stored, otherwise the
     // message, with the column the user must correct.
     static QString Pruefen(const TZEV_Verk_VordefReduzierung& r, const TPMGrundList& gruende, int& spalte);
