@@ -1,6 +1,7 @@
 #include "TQLNMaskEdit.h"
 
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
 TQLNMaskEdit::TQLNMaskEdit(int feldTyp, int maxLaenge, QWidget* parent) : QLineEdit(parent), FFeldTyp(feldTyp) {
@@ -50,4 +51,30 @@ void TQLNMaskEdit::SetBereich(int minimum, int maximum) {
     FMin = minimum;
     FMax = maximum;
     setValidator(new QIntValidator(minimum, maximum, this));
+}
+
+void TQLNMaskEdit::SetFesteMaske(const QString& maske) {
+    FMaske = maske;
+    QString m;
+    for (const QChar c : maske) {
+        if (c == u'9') {
+            m += u'0';  // a digit may be left out
+        } else {
+            if (FTrenner.isNull()) FTrenner = c;
+            m += u'\\' + QString(c);  // a literal, never a mask character
+        }
+    }
+    setValidator(nullptr);
+    setInputMask(m + QStringLiteral("; "));
+}
+
+QString TQLNMaskEdit::MaskenText() const { return inputMask().isEmpty() ? text() : displayText(); }
+
+void TQLNMaskEdit::keyPressEvent(QKeyEvent* e) {
+    if (!FTrenner.isNull() && e->key() == Qt::Key_Space && !(e->modifiers() & ~Qt::ShiftModifier)) {
+        QKeyEvent punkt(QEvent::KeyPress, 0, Qt::NoModifier, QString(FTrenner));
+        QLineEdit::keyPressEvent(&punkt);
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
 }
