@@ -129,7 +129,9 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
                           "49\tFehlermeldungen an der Kasse anzeigen\tja\tja", "44\tBestandsanzeige\tja\tja",
                           "101\tFilialen eines Rechners\tja\tja", "96\tZielfilialen der Kundenbestellung\tja\tja",
                           "27\tVorschläge für Positionsreduzierungen\tja\tja", "30\tVordefinierte Reduzierungen\tja\tja",
-                          "31\tReduzierungsgründe je Reduzierungsart\tja\tja", "1\tVerkaufserfassung\tnein\tnein"})
+                          "31\tReduzierungsgründe je Reduzierungsart\tja\tja", "38\tKartenterminal (ZVT)\tja\tja",
+                          "18\tArtikel für Reparaturkosten\tja\tja", "33\tNebenartikel\tja\tja",
+                          "1\tVerkaufserfassung\tnein\tnein"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
     EXPECT_FALSE(QFileInfo::exists(HostPaths::DemoDatabaseFile()));
 }

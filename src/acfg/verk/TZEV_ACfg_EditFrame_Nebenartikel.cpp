@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,20 +53,22 @@ TZEV_ACfg_EditFrame_Nebenartikel::TZEV_ACfg_EditFrame_Nebenartikel(QWidget* owne
     l->addWidget(vtList, 1);
 
     auto* knoepfe = new QVBoxLayout;
-    auto knopf = [&](const QString& text, const char* name, const QKeySequence& taste, const QString& hinweis) {
+    auto knopf = [&](const QString& text, const char* name, const QString& hinweis) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
-        if (!taste.isEmpty()) b->setShortcut(taste);
         b->setToolTip(hinweis);
         knoepfe->addWidget(b);
         return b;
     };
-    btnHinzufuegen = knopf(QStringLiteral("Hinzufügen"), "btnHinzufuegen", QKeySequence(Qt::Key_F3), QStringLiteral("F3"));
-    btnBearbeiten = knopf(QStringLiteral("Bearbeiten"), "btnBearbeiten", QKeySequence(Qt::Key_F4), QStringLiteral("F4"));
-    btnLoeschen = knopf(QStringLiteral("Löschen"), "btnLoeschen", {}, QStringLiteral("Entf"));
-    btnHoch = knopf(QStringLiteral("Nach oben verschieben"), "btnHoch", {}, {});
-    btnRunter = knopf(QStringLiteral("Nach unten verschieben"), "btnRunter", {}, {});
+    btnHinzufuegen = knopf(QStringLiteral("Hinzufügen"), "btnHinzufuegen", QStringLiteral("F3"));
+    btnBearbeiten = knopf(QStringLiteral("Bearbeiten"), "btnBearbeiten", QStringLiteral("F4"));
+    btnLoeschen = knopf(QStringLiteral("Löschen"), "btnLoeschen", QStringLiteral("Entf"));
+    btnHoch = knopf(QStringLiteral("Nach oben verschieben"), "btnHoch", {});
+    btnRunter = knopf(QStringLiteral("Nach unten verschieben"), "btnRunter", {});
+    // The keys act at once (a button's own shortcut clicks it only after its animation).
+    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, btnHinzufuegen, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_F4), this), &QShortcut::activated, btnBearbeiten, &QPushButton::click);
     btnHoch->setIcon(TQLNGlyphen::Icon(TQLNGlyph::PfeilHoch));
     btnRunter->setIcon(TQLNGlyphen::Icon(TQLNGlyph::PfeilRunter));
     knoepfe->addStretch(1);
