@@ -3,6 +3,7 @@
 #include "Exception.h"
 
 #include <QHostAddress>
+#include <QNetworkProxy>
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
@@ -39,6 +40,7 @@ public:
     bool Verbinden() override {
         if (!FEingerichtet) throw Exception(QStringLiteral("Das Kartenterminal ist nicht eingerichtet."));
         FSocket.abort();
+        FSocket.setProxy(QNetworkProxy::NoProxy);  // the terminal stands in the till's own network
         FSocket.connectToHost(FAdresse, FPort);
         if (FSocket.waitForConnected(FTimeoutMs)) return true;
         FSocket.abort();

@@ -108,10 +108,17 @@ TEST_F(ZVTFrame, AddressAndPortAreCheckedAndARefusalKeepsTheObject) {
         f.edtSchutzIP->setFocus();
         f.edtSchutzIP->home(false);
         QTest::keyClicks(f.edtSchutzIP, "10 0 0 5");
+        // Typed over a shown address, a blank ends the part: "1" over "000" is 1.
+        f.edtIP->setFocus();
+        f.edtIP->home(false);
+        QTest::keyClicks(f.edtIP, "192 168 1 20");
+        EXPECT_EQ(f.edtIP->MaskenText(), "192.168.1  .20 ");
     }));
     k = Lade<ZVT>(38, 11);
     EXPECT_TRUE(k->Config.IPSchutz);
     EXPECT_EQ(k->Config.SchutzIP.Text(), "10.0.0.5");
+    EXPECT_EQ(k->Config.IP.Text(), "192.168.1.20");
+    EXPECT_EQ(NeuesObjekt<ZVT>(38)->WertText(), "keine Adresse");
 }
 
 TEST_F(ZVTFrame, LabelTellsWhetherTheTerminalIsSwitchedOn) {

@@ -25,14 +25,14 @@ struct TZEV_IPAdresse {
 };
 
 struct TZEV_ZVT_Config {
-    TZEV_IPAdresse IP{{0, 0, 0, 0}};
+    TZEV_IPAdresse IP;  // undefined until the terminal is set up
     quint32 Port = 20007;
     qint32 Passwort = 0;  // six digits
     bool KasseDruckt = false;  // receipts on the till's receipt printer instead of the terminal
     qint16 DruckBreite = 80;   // 40, 60 or 80 characters
     bool LastschriftRueckseite = false;
     bool IPSchutz = false;  // only the computer with SchutzIP may connect
-    TZEV_IPAdresse SchutzIP{{0, 0, 0, 0}};
+    TZEV_IPAdresse SchutzIP;
     bool operator==(const TZEV_ZVT_Config&) const = default;
 };
 

@@ -71,9 +71,29 @@ void TQLNMaskEdit::SetFesteMaske(const QString& maske) {
 QString TQLNMaskEdit::MaskenText() const { return inputMask().isEmpty() ? text() : displayText(); }
 
 void TQLNMaskEdit::keyPressEvent(QKeyEvent* e) {
-    if (!FTrenner.isNull() && e->key() == Qt::Key_Space && !(e->modifiers() & ~Qt::ShiftModifier)) {
-        QKeyEvent punkt(QEvent::KeyPress, 0, Qt::NoModifier, QString(FTrenner));
-        QLineEdit::keyPressEvent(&punkt);
+    // A digit typed at the start of a part begins the part anew.
+    if (!FTrenner.isNull() && e->text().size() == 1 && e->text().at(0).isDigit() && !hasSelectedText()) {
+        const int pos = cursorPosition();
+        if (pos < FMaske.size() && (pos == 0 || FMaske.at(pos - 1) != u'9')) {
+            QString t = displayText();
+            for (int i = pos; i < FMaske.size() && i < t.size() && FMaske.at(i) == u'9'; ++i) t[i] = u' ';
+            setText(t);
+            setCursorPosition(pos);
+        }
+    }
+    const bool weiter = e->key() == Qt::Key_Space || e->text() == QString(FTrenner);
+    if (!FTrenner.isNull() && weiter && !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        // What still stands in this part is cleared: "1" typed over "000" is 1, not 100.
+        const int pos = cursorPosition();
+        // Right after a literal the part was filled and the cursor moved on already.
+        if (pos > 0 && pos <= FMaske.size() && FMaske.at(pos - 1) != u'9') return;
+        int literal = pos;
+        while (literal < FMaske.size() && FMaske.at(literal) == u'9') ++literal;
+        if (literal >= FMaske.size()) return;
+        QString t = displayText();
+        for (int i = pos; i < literal && i < t.size(); ++i) t[i] = u' ';
+        setText(t);
+        setCursorPosition(literal + 1);
         return;
     }
     QLineEdit::keyPressEvent(e);
