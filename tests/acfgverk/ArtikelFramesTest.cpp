@@ -9,6 +9,7 @@
 #include "host/ui/TVTQLNVRList.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -199,5 +200,8 @@ TEST_F(ACfgVerkTest, RepairArticleMustBeAServiceArticle) {
     auto k = Lade<TZEV_ACfg_Verk_ReklamationsAblauf>(18, 11);
     EXPECT_EQ(k->ReparaturArtikel, (TIntTrio{1, 900001, 0}));
     EXPECT_EQ(k->WertText(), "Artikel 900001");
-    EXPECT_TRUE(Bearbeite<Frame18>(18, 11, [](Frame18& f) { EXPECT_EQ(f.edtArtNr->text(), "900001"); }));
+    EXPECT_TRUE(Bearbeite<Frame18>(18, 11, [](Frame18& f) {
+        EXPECT_EQ(f.edtArtNr->text(), "900001");
+        EXPECT_EQ(f.lblBezeichnung->text(), "Reparatur");
+    }));
 }

@@ -19,19 +19,19 @@ TIntTrio ProduktIdAus(const QString& text) {
 }  // namespace
 
 TZEV_ACfg_EditFrame_Nebenartikel::TZEV_ACfg_EditFrame_Nebenartikel(QWidget* owner) : QWidget(owner) {
-    auto* l = new QHBoxLayout(this);
+    auto* l = new QVBoxLayout(this);
     vtList = new TVTQLNVRList(this);
     vtList->setObjectName(QStringLiteral("vtList"));
     vtList->setRootIsDecorated(false);
     vtList->BeginUpdate();
-    vtList->AddColumn(QStringLiteral("Artikelnummer"), 130);
+    vtList->AddColumn(QStringLiteral("Artikelnummer"), 100);
     vtList->AddColumn(QString(), 30, false);
-    vtList->AddColumn(QStringLiteral("Groesse"), 70);
+    vtList->AddColumn(QStringLiteral("Groesse"), 60);
     vtList->AddColumn(QString(), 30, false);
-    vtList->AddColumn(QStringLiteral("Beschreibung"), 240);
-    vtList->AddColumn(QStringLiteral("Std-IstVK"), 75);
-    vtList->AddColumn(QStringLiteral("Ist-Vk"), 80);
-    vtList->AddColumn(QStringLiteral("Rückgabe"), 75);
+    vtList->AddColumn(QStringLiteral("Beschreibung"), 180);
+    vtList->AddColumn(QStringLiteral("Std-IstVK"), 70);
+    vtList->AddColumn(QStringLiteral("Ist-Vk"), 70);
+    vtList->AddColumn(QStringLiteral("Rückgabe"), 70);
     vtList->EndUpdate();
     vtList->Columns()[spIstVK].Alignment = Qt::AlignRight | Qt::AlignVCenter;
     vtList->SetZeilenLoeschbar(true);
@@ -52,7 +52,7 @@ TZEV_ACfg_EditFrame_Nebenartikel::TZEV_ACfg_EditFrame_Nebenartikel(QWidget* owne
     };
     l->addWidget(vtList, 1);
 
-    auto* knoepfe = new QVBoxLayout;
+    auto* knoepfe = new QHBoxLayout;
     auto knopf = [&](const QString& text, const char* name, const QString& hinweis) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));

@@ -26,7 +26,17 @@ TZEV_ACfg_EditFrame_Rekla_Ablauf::TZEV_ACfg_EditFrame_Rekla_Ablauf(QWidget* owne
     zeile->addWidget(edtArtNr, 1);
     zeile->addWidget(btnSuche);
     l->addLayout(zeile);
+    lblBezeichnung = new QLabel(this);
+    lblBezeichnung->setObjectName(QStringLiteral("lblBezeichnung"));
+    l->addWidget(lblBezeichnung);
     l->addStretch(1);
+    // The designation of the article typed so far, so that the user sees what he chose.
+    connect(edtArtNr, &QLineEdit::textChanged, this, [this](const QString& text) {
+        ACfgFrameSchritt("TZEV_ACfg_EditFrame_Rekla_Ablauf.edtArtNrChange", [&] {
+            TZEV_Artikel a;
+            lblBezeichnung->setText(TZEV_ArtikelDienst::Artikel_4_ArtNr(text, a) ? a.Bezeichnung : QString());
+        });
+    });
     connect(btnSuche, &QToolButton::clicked, this, [this] {
         ACfgFrameSchritt("TZEV_ACfg_EditFrame_Rekla_Ablauf.btnSucheClick", [&] {
             QString nr;

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -20,4 +21,5 @@ public:
 
     QLineEdit* edtArtNr;
     QToolButton* btnSuche;
+    QLabel* lblBezeichnung;
 };
