@@ -174,6 +174,7 @@ void Fuelle() {
     aa.ArtNr.SetWert(QStringLiteral("900001"));
     aa.Bezeichnung.SetWert(QStringLiteral("Reparatur"));
     aa.MwSt.SetWert(QStringLiteral("VOLL"));
+    aa.VkPreis.SetWert(15.0);  // the flat charge; the repair itself is priced at the till
     aa.Gg.SetWert(QStringLiteral("EHG"));
     aa.Pruefschaerfe.SetWert(1);
     aa.Write(wrdonInsert);
