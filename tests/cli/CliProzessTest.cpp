@@ -130,7 +130,9 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
                           "101\tFilialen eines Rechners\tja\tja", "96\tZielfilialen der Kundenbestellung\tja\tja",
                           "27\tVorschläge für Positionsreduzierungen\tja\tja", "30\tVordefinierte Reduzierungen\tja\tja",
                           "31\tReduzierungsgründe je Reduzierungsart\tja\tja", "43\tDirekter Scan der Kundenkarte\tja\tja",
-                          "80\tErlöskonto nach Artikelmerkmal\tja\tja", "1\tVerkaufserfassung\tnein\tnein"})
+                          "80\tErlöskonto nach Artikelmerkmal\tja\tja", "38\tKartenterminal (ZVT)\tja\tja",
+                          "18\tArtikel für Reparaturkosten\tja\tja", "33\tNebenartikel\tja\tja",
+                          "1\tVerkaufserfassung\tnein\tnein"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
     EXPECT_FALSE(QFileInfo::exists(HostPaths::DemoDatabaseFile()));
 }

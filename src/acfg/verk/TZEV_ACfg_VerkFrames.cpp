@@ -9,16 +9,21 @@
 #include "TZEV_ACfg_EditFrame_EinAuszahlungen.h"
 #include "TZEV_ACfg_EditFrame_Kassenlade.h"
 #include "TZEV_ACfg_EditFrame_Merkmale.h"
+#include "TZEV_ACfg_EditFrame_Nebenartikel.h"
 #include "TZEV_ACfg_EditFrame_OffenPostenZeigen.h"
 #include "TZEV_ACfg_EditFrame_RechnerUndFil.h"
 #include "TZEV_ACfg_EditFrame_RedTypGrund.h"
+#include "TZEV_ACfg_EditFrame_Rekla_Ablauf.h"
 #include "TZEV_ACfg_EditFrame_Verk_Ebs_Zielfilialen.h"
+#include "TZEV_ACfg_EditFrame_ZVT_Config.h"
 #include "TZEV_EditFrame_MultBoolParms.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
+#include "host/acfg/TZEV_ACfg_Verk_Artikel.h"
 #include "host/acfg/TZEV_ACfg_Verk_Ebs_Zielfilialen.h"
 #include "host/acfg/TZEV_ACfg_Verk_RechnerUndFil.h"
 #include "host/acfg/TZEV_ACfg_Verk_Reduzierungen.h"
 #include "host/acfg/TZEV_ACfg_Verk_Schalter.h"
+#include "host/acfg/TZEV_ACfg_Verk_ZVT_Config.h"
 #include "host/acfg/TZEV_BooleanParmConfigBase.h"
 
 void InitUnit_ACfgVerkFrames() {
@@ -36,6 +41,7 @@ void TZEV_ACfg_VerkFrames_Registrieren() {
                          ACfgDataClass<TZEV_ACfg_Verk_EinAuszahlungen>());
     R::RegisterACfgClass(71, ACfgFrameClass<TZEV_ACfg_EditFrame_OffenPostenZeigen>(),
                          ACfgDataClass<TZEV_ACfg_Verk_OffenPostenZeigen>());
+    R::RegisterACfgClass(38, ACfgFrameClass<TZEV_ACfg_EditFrame_ZVT_Config>(), ACfgDataClass<TZEV_ACfg_Verk_ZVT_Config>());
     R::RegisterACfgClass(27, ACfgFrameClass<TACfg_VorschlagReduzierung_EditFrame>(),
                          ACfgDataClass<TZEV_ACfg_Verk_PosReduVorschlaege>());
     R::RegisterACfgClass(28, ACfgFrameClass<TACfg_VorschlagReduzierung_EditFrame>(),
@@ -44,6 +50,10 @@ void TZEV_ACfg_VerkFrames_Registrieren() {
                          ACfgDataClass<TZEV_ACfg_Verk_VordefReduzierungen>());
     R::RegisterACfgClass(31, ACfgFrameClass<TZEV_ACfg_EditFrame_RedTypGrund>(),
                          ACfgDataClass<TZEV_ACfg_Verk_RedTypGrund>());
+    R::RegisterACfgClass(18, ACfgFrameClass<TZEV_ACfg_EditFrame_Rekla_Ablauf>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_ReklamationsAblauf>());
+    R::RegisterACfgClass(33, ACfgFrameClass<TZEV_ACfg_EditFrame_Nebenartikel>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_Nebenartikel>());
     R::RegisterACfgClass(44, ACfgFrameClass<TZEV_ACfg_EditFrame_Bestandsanzeige>(),
                          ACfgDataClass<TZEV_ACfg_Verk_Bestandsanzeige>());
     R::RegisterACfgClass(88, ACfgFrameClass<TZEV_ACfg_EditFrame_Bemerkung>(), ACfgDataClass<TZEV_ACfg_Verk_Bemerkung>());

@@ -32,6 +32,7 @@ public:
           Saison(AddString(QStringLiteral("SAISON"), 3)),
           SaisonJahr(AddInteger(QStringLiteral("SAISONJAHR"))),
           EkPreis(AddFloat(QStringLiteral("EKPREIS"))),
+          Pruefschaerfe(AddInteger(QStringLiteral("PRUEFSCHAERFE"))),
           IndexPrimaer(AddIndex(QStringLiteral("primaer"), {&ArtNr})),
           IndexGg(AddIndex(QStringLiteral("gg"), {&Gg}, false)),
           IndexArtNrFormat(AddIndex(QStringLiteral("artnrformat"), {&ArtNrFormat}, false)),
@@ -55,6 +56,9 @@ public:
     TDatenfeld_String& Saison;  // season code and year (TStfile)
     TDatenfeld_Integer& SaisonJahr;
     TDatenfeld_Float& EkPreis;  // purchase price
+    // How strictly the till checks a sale: 0 a normal article (size, stock),
+    // 1 a service article (no size or stock, e.g. repair costs).
+    TDatenfeld_Integer& Pruefschaerfe;
     int IndexPrimaer;
     int IndexGg;
     int IndexArtNrFormat;

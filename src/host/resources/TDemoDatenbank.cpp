@@ -170,6 +170,15 @@ void Fuelle() {
         aa.VkPreis.SetWert(19.95 + zufall.bounded(200) * 5.0);
         aa.Write(wrdonInsert);
     }
+    // The service article that complaints charge repair costs with.
+    aa.ClearBuffer();
+    aa.ArtNr.SetWert(QStringLiteral("900001"));
+    aa.Bezeichnung.SetWert(QStringLiteral("Reparatur"));
+    aa.MwSt.SetWert(QStringLiteral("VOLL"));
+    aa.VkPreis.SetWert(15.0);  // the flat charge; the repair itself is priced at the till
+    aa.Gg.SetWert(QStringLiteral("EHG"));
+    aa.Pruefschaerfe.SetWert(1);
+    aa.Write(wrdonInsert);
     Tknrtypfile knr;
     knr.OpenNew(-1);
     const struct {

@@ -15,15 +15,24 @@ public:
     int FeldTyp() const { return FFeldTyp; }
     void SetMaske(const QString& maske);
     const QString& Maske() const { return FMaske; }
+    // A mask of digit places ("9") between literals that keep their
+    // positions ("999.999.999.999"): a typed literal or blank moves on to the
+    // next literal. MaskenText gives the text as shown, empty places as blanks.
+    void SetFesteMaske(const QString& maske);
+    QString MaskenText() const;
     // Field type 6: the range a value may be typed in.
     void SetBereich(int minimum, int maximum);
     int Minimum() const { return FMin; }
     int Maximum() const { return FMax; }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void Grossschreiben(const QString& text);
     int FFeldTyp;
     QString FMaske;
+    QChar FTrenner;  // of a fixed mask: what a typed blank becomes
     int FMin = 0;
     int FMax = 0;
 };
