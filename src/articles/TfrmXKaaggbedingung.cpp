@@ -104,28 +104,32 @@ const TZEV_AAGGDaten* TfrmXKaaggbedingung::RegelVon(const TVRRow* row) const {
 }
 
 void TfrmXKaaggbedingung::Fokussiert(TVRRow* row) {
-    grpZuordnung->setVisible(row != nullptr);
-    const bool regelZeile = row && !row->Text(CSpTyp).isEmpty();
-    btnLoeschen->setEnabled(regelZeile);
-    btnBearbeiten->setEnabled(regelZeile);
-    vtZuordnung->BeginUpdate();
-    vtZuordnung->Clear();
-    const TZEV_AAGGDaten* r = RegelVon(row);
-    if (r && FDataContainer->GGGet(r->GG)) {
-        const QList<int> spalten = Spalten(FDataContainer->AktGGSort);
-        for (const int s : spalten) {
-            vtZuordnung->AddColumn(SpaltenKopf(FDataContainer->AktGGSort.Slots[size_t(s)]), 60);
-            vtZuordnung->Columns().last().Alignment = Qt::AlignCenter;
+    try {
+        grpZuordnung->setVisible(row != nullptr);
+        const bool regelZeile = row && !row->Text(CSpTyp).isEmpty();
+        btnLoeschen->setEnabled(regelZeile);
+        btnBearbeiten->setEnabled(regelZeile);
+        vtZuordnung->BeginUpdate();
+        vtZuordnung->Clear();
+        const TZEV_AAGGDaten* r = RegelVon(row);
+        if (r && FDataContainer->GGGet(r->GG)) {
+            const QList<int> spalten = Spalten(FDataContainer->AktGGSort);
+            for (const int s : spalten) {
+                vtZuordnung->AddColumn(SpaltenKopf(FDataContainer->AktGGSort.Slots[size_t(s)]), 60);
+                vtZuordnung->Columns().last().Alignment = Qt::AlignCenter;
+            }
+            if (r->GGVerwenden.isEmpty()) {
+                QList<QVariant> zeile;
+                for (const int s : spalten) zeile << (r->Texte.Index_InRange(s) ? r->Texte.Texte[size_t(s)] : QString());
+                vtZuordnung->Rows().AddRow(zeile);
+            }
         }
-        if (r->GGVerwenden.isEmpty()) {
-            QList<QVariant> zeile;
-            for (const int s : spalten) zeile << (r->Texte.Index_InRange(s) ? r->Texte.Texte[size_t(s)] : QString());
-            vtZuordnung->Rows().AddRow(zeile);
-        }
+        vtZuordnung->EndUpdate();
+        vtZuordnung->header()->setDefaultAlignment(Qt::AlignCenter);
+        for (int c = 0; c < vtZuordnung->Columns().size(); ++c) vtZuordnung->resizeColumnToContents(c);
+    } catch (const std::exception& e) {
+        TQLNInfo::RegisterException(QStringLiteral("TfrmXKaaggbedingung.Fokussiert"), e, true);
     }
-    vtZuordnung->EndUpdate();
-    vtZuordnung->header()->setDefaultAlignment(Qt::AlignCenter);
-    for (int c = 0; c < vtZuordnung->Columns().size(); ++c) vtZuordnung->resizeColumnToContents(c);
 }
 
 TZEV_XKAAGGBedingung_RegelEdtFrm& TfrmXKaaggbedingung::Editor() {

@@ -5,7 +5,9 @@
 #include "app/TXKConfListe.h"
 #include "app/TZEV_HiddenMainForm_Trivelta.h"
 #include "articles/TZEV_AAGGRegeln.h"
+#include "articles/TZEV_XKAAGGBedingung_BedingungEdtFrm.h"
 #include "articles/TZEV_XKAAGGBedingung_RegelEdtFrm.h"
+#include "articles/TZEV_XKAAGG_Helper.h"
 #include "articles/TfrmXKaaggbedingung.h"
 #include "host/Exception.h"
 #include "host/TIntPair2String.h"
@@ -14,7 +16,9 @@
 #include "host/managers/TZEV_TalternGGmani.h"
 #include "host/records/TAAGBFile.h"
 #include "host/records/TAAGTFile.h"
+#include "host/records/Tgpfile.h"
 #include "host/records/Tggtyfile.h"
+#include "host/ui/TQLNACLiefNrNamenEdit.h"
 #include "host/ui/TVRList.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "testkit/TestDatenbank.h"
@@ -25,6 +29,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -335,4 +340,85 @@ TEST_F(AAGGRegeln, AagbOpensAloneOnComputer21AndIsNotOfferedOnATill) {
     TZEV_HiddenMainForm_Trivelta({"-CONFLIST:aagb"}).Execute();
     EXPECT_EQ(TestModal::Anzahl(), 1);
     XKRegistryEintraege() = vorher;
+}
+
+TEST_F(AAGGRegeln, ConditionEditorChecksInOrderAndStoresThePartnerId) {
+    Tgpfile gp;
+    gp.Open(254, -1);
+    gp.ClearBuffer();
+    gp.GepId.SetWert(TIntPair{1, 5});
+    gp.Art.SetWert(Tgpfile::CArtLieferant);
+    gp.Nummer.SetWert(4711);
+    gp.Name.SetWert("Alpenläufer");
+    gp.Write(wrdonInsert);
+    TZEV_XKAAGG_Helper::Instanz().Laden();
+
+    TZEV_XKAAGGBedingung_BedingungEdtFrm frm;
+    TestModal::Dann([](TQLNForm& f) {
+        auto& e = static_cast<TZEV_XKAAGGBedingung_BedingungEdtFrm&>(f);
+        EXPECT_TRUE(TestFenster::Aktiviere(e));
+        EXPECT_FALSE(e.pnlDetails->isVisible());
+        EXPECT_EQ(e.MaskenFehler(), "Bitte wählen Sie eine Bedingung aus!");
+        e.cmbTyp->setCurrentIndex(0);
+        EXPECT_EQ(e.MaskenFehler(), "Bitte wählen Sie einen Hersteller aus!");
+        e.cmbTyp->setCurrentIndex(1);
+        EXPECT_EQ(e.MaskenFehler(), "Bitte wählen Sie einen Lieferanten aus!");
+        e.cmbTyp->setCurrentIndex(2);
+        EXPECT_EQ(e.MaskenFehler(), "Bitte wählen Sie ein Artikelmerkmal und geben Sie einen zugehörigen Wert an!");
+        e.cmbTyp->setCurrentIndex(0);
+        e.edtHersteller->SetText("Alpen");  // a unique part of the name
+        e.btnWeiter->click();
+        QCoreApplication::processEvents();
+        return e.result();
+    }, "TZEV_XKAAGGBedingung_BedingungEdtFrm");
+    TZEV_AAGBDaten b;
+    ASSERT_TRUE(frm.Execute(true, b));
+    EXPECT_EQ(b, (TZEV_AAGBDaten{CAAGBHersteller, "1/5", {}}));
+    EXPECT_EQ(TZEV_XKAAGG_Helper::Instanz().Wert2Text(CAAGBHersteller, b.Wert), "[4711] Alpenläufer");
+    EXPECT_EQ(TZEV_XKAAGG_Helper::Instanz().KuliNr_4_GepId("9/9"), -1);
+}
+
+TEST_F(AAGGRegeln, OverviewEditsTheWholeRuleFromAChildRowAndDeletesAfterTheQuestion) {
+    m.AAGGDatenBuchen(Regel("SHOP", "D01", {CHerst, CMerk}));
+    TfrmXKaaggbedingung w;
+    ASSERT_TRUE(TestFenster::Aktiviere(w));
+    TVRRow& regel = w.vtRegeln->Rows().Row(0);
+    TVRRow& kind = regel.Children->Row(1);
+    w.vtRegeln->expandAll();
+    w.vtRegeln->SelectRow(&kind);
+    EXPECT_FALSE(w.btnLoeschen->isEnabled());
+    EXPECT_FALSE(w.btnBearbeiten->isEnabled());
+    w.vtRegeln->SelectRow(&regel);
+    EXPECT_TRUE(w.btnLoeschen->isEnabled());
+    EXPECT_TRUE(w.grpZuordnung->isVisible());
+    EXPECT_EQ(w.vtZuordnung->Columns().size(), 3);
+    EXPECT_EQ(w.vtZuordnung->Rows().Row(0).Text(1), "M");
+
+    TestModal::Dann([](TQLNForm& f) {
+        auto& e = static_cast<TZEV_XKAAGGBedingung_RegelEdtFrm&>(f);
+        EXPECT_TRUE(TestFenster::Aktiviere(e));
+        EXPECT_EQ(e.vtBedingungen->Rows().Count(), 2);
+        e.cmbGG->setCurrentIndex(e.cmbGG->findData("H01"));
+        e.vtZuweisung->SetzeZelle(&e.vtZuweisung->Rows().Row(0), 0, "s");
+        e.btnBuchen->click();
+        QCoreApplication::processEvents();
+        return e.result();
+    }, "TZEV_XKAAGGBedingung_RegelEdtFrm");
+    w.RegelBearbeiten(&kind);
+    TZEV_AAGGDatenList l = m.AAGG_Mit_Bedingungen_Get();
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].GG, "H01");
+    EXPECT_EQ(l[0].Bedingungen, (QList<TZEV_AAGBDaten>{CHerst, CMerk}));
+    EXPECT_EQ(l[0].Texte.Texte[0], "S");
+    EXPECT_EQ(w.Regeln(), l);
+
+    w.vtRegeln->SelectRow(&w.vtRegeln->Rows().Row(0));
+    TestMeldungen::Erwarte("Wollen Sie diese Regel wirklich löschen?", mrNein);
+    w.btnLoeschenClick();
+    EXPECT_EQ(m.AAGG_Mit_Bedingungen_Get().size(), 1);
+    w.vtRegeln->SelectRow(&w.vtRegeln->Rows().Row(0));
+    TestMeldungen::Erwarte("Wollen Sie diese Regel wirklich löschen?", mrJa);
+    w.btnLoeschenClick();
+    EXPECT_TRUE(m.AAGG_Mit_Bedingungen_Get().isEmpty());
+    EXPECT_EQ(w.vtRegeln->Rows().Count(), 0);
 }

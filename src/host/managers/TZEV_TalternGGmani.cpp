@@ -68,12 +68,7 @@ void LoescheRegel(TAAGGFile& f) {
 
 int NaechsteLnr(const QString& typ, const QString& gg) {
     TAAGGFile f;
-    f.Open(254, -1);
-    f.ClearBuffer();
-    f.SetIndex(f.IndexPrimaer);
-    f.ExtendedFilterClear();
-    f.GgTyp.SetFilter(typ);
-    f.Gg.SetFilter(gg);
+    FilterRegel(f, typ, gg, 0);
     return f.Get_last_extMode() ? f.Lnr.GetWert() + 1 : 1;
 }
 
