@@ -42,12 +42,15 @@ TZEV_XKAAGGBedingung_BedingungEdtFrm::TZEV_XKAAGGBedingung_BedingungEdtFrm(QWidg
     pcDetails = new QStackedWidget(pnlDetails);
     const auto partnerSeite = [&](const QString& titel, TQLNACLiefNrNamenEdit*& edit, QPushButton*& knopf) {
         auto* g = new QGroupBox(titel, pcDetails);
-        auto* l = new QHBoxLayout(g);
+        auto* v = new QVBoxLayout(g);
+        auto* l = new QHBoxLayout;
         edit = new TQLNACLiefNrNamenEdit(g);
         knopf = new QPushButton(QStringLiteral("..."), g);
         knopf->setToolTip(QStringLiteral("Hersteller suchen"));
         l->addWidget(edit, 1);
         l->addWidget(knopf);
+        v->addLayout(l);
+        v->addStretch(1);
         pcDetails->addWidget(g);
         connect(knopf, &QPushButton::clicked, this, [this, e = edit] { Suchen(e); });
     };

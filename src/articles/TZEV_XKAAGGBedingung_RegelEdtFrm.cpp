@@ -53,7 +53,8 @@ TZEV_XKAAGGBedingung_RegelEdtFrm::TZEV_XKAAGGBedingung_RegelEdtFrm(const QMap<QS
     vtZuweisung->setObjectName(QStringLiteral("vtZuweisung"));
     vtZuweisung->setRootIsDecorated(false);
     lz->addWidget(vtZuweisung, 1);
-    l1->addWidget(pnlZuweisung, 1);
+    l1->addWidget(pnlZuweisung, 100);
+    l1->addStretch(1);  // keeps the combos together while no size run is chosen
     pcMain->addTab(seite1, QStringLiteral("Größengang"));
 
     auto* seite2 = new QWidget(pcMain);

@@ -63,9 +63,11 @@ TfrmXKaaggbedingung::TfrmXKaaggbedingung(QWidget* parent)
     });
     connect(btnLoeschen, &QPushButton::clicked, this, &TfrmXKaaggbedingung::btnLoeschenClick);
     connect(btnBeenden, &QPushButton::clicked, this, &QDialog::reject);
-    connect(new QShortcut(QKeySequence(Qt::Key_F4), this), &QShortcut::activated, btnAnlegen, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, btnBearbeiten, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Delete), this), &QShortcut::activated, btnLoeschen, &QPushButton::click);
+    // Queued: the editor must not see the key that opened it (F4 is its "Weiter").
+    for (const auto& [taste, knopf] : {std::pair{Qt::Key_F4, btnAnlegen}, std::pair{Qt::Key_F3, btnBearbeiten},
+                                       std::pair{Qt::Key_Delete, btnLoeschen}})
+        connect(new QShortcut(QKeySequence(taste), this), &QShortcut::activated, knopf, &QPushButton::click,
+                Qt::QueuedConnection);
     resize(1000, 600);
     SetQLNFormPosStoreMode(2);
 
@@ -90,6 +92,7 @@ void TfrmXKaaggbedingung::RegelnLaden() {
         vtRegeln->EndUpdate();
         vtRegeln->expandAll();
         for (int c = 0; c < CSpPos; ++c) vtRegeln->resizeColumnToContents(c);
+        vtRegeln->setColumnWidth(CSpTyp, vtRegeln->columnWidth(CSpTyp) + vtRegeln->indentation());
         vtRegeln->collapseAll();
         btnLoeschen->setEnabled(false);
         btnBearbeiten->setEnabled(false);
