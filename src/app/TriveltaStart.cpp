@@ -44,6 +44,7 @@
 #include "tables/TXKMandLaenderZusatzConfigurator.h"
 #include "tables/TXKMarkenConfigurator.h"
 #include "articles/TXKGGConfigurator.h"
+#include "articles/TfrmXKaaggbedingung.h"
 #include "tables/TXKMatConfigurator.h"
 #include "tables/TXKPMConfigurator.h"
 #include "tables/TXKRMLConfigurator.h"
@@ -115,6 +116,7 @@ void InitialisiereUnits() {
     InitUnit_XKDruckerTypen();
     InitUnit_Verk15();
     InitUnit_XKMG();
+    InitUnit_XKaaggbedingung();
     InitUnit_XKDatenbankConfig();
     InitUnit_BMMerkmalMapping();
     InitUnit_Artikeltexte();

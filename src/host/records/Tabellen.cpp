@@ -1,7 +1,9 @@
 #include "Tabellen.h"
 
 #include "TAAFile.h"
+#include "TAAGBFile.h"
 #include "TAAGGFile.h"
+#include "TAAGTFile.h"
 #include "TGGAEFile.h"
 #include "Tggfile.h"
 #include "Tgggrfile.h"
@@ -81,6 +83,7 @@ QList<TTabellenDeklaration> Deklarationen() {
     return Von<Tfarbfile, Tmatfile, Tvrfile, Tbvrfile, Tgmerfile, TAAFile, Trechnerfile, Tmandfile, Tfilfile,
                TKONZFile, Tnkfile, Tgcplfile, Tvkzfile, Tdikzfile, Trmlfile, Tlstvfile, Thgfile, Twgnfile, Tsbfile,
                TStfile, Trabfile, Trabafile, Trablfile, Trabgfile, Tabkzfile, Tvtypfile, Tvprofile, Tggtyfile, TAAGGFile,
+               TAAGBFile, TAAGTFile,
                TABilFile, Tagrufile, Tinetfile, Tmarkfile>() +
            Von<Twefile, Twegzfile, Tmwfile, TLgfile, TLdfile, Twhfile, Tmalzfile, Tksfile, TKOZZFile, Tgpfile, Tlarfile,
                Tatpafile>() +

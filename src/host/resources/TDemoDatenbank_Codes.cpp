@@ -6,7 +6,6 @@
 
 #include "host/TestEAN.h"
 #include "host/records/TAAFile.h"
-#include "host/records/TAAGGFile.h"
 #include "host/records/TABilFile.h"
 #include "host/records/TStfile.h"
 #include "host/records/Tabkzfile.h"
@@ -440,22 +439,7 @@ void Allgemein() {
         ggty.Aenderbar.SetWert(U(z.Aend));
         ggty.Write(wrdonInsert);
     }
-    TAAGGFile aagg;
-    aagg.OpenNew(-1);
-    const struct {
-        const char* Typ;
-        const char* Gg;
-        const char* Text;
-    } regeln[] = {{"SHOP", "D01", "Online-Shop"}, {"LIEF", "H01", "Lieferantengrößen"},
-                  {"INTL", "D01", "Internationale Größen"}, {"INTL", "H01", "Internationale Größen"}};
-    for (const auto& r : regeln) {
-        aagg.ClearBuffer();
-        aagg.GgTyp.SetWert(U(r.Typ));
-        aagg.Gg.SetWert(U(r.Gg));
-        aagg.Lnr.SetWert(1);
-        aagg.GgTypText.SetWert(U(r.Text));
-        aagg.Write(wrdonInsert);
-    }
+    // The rules for alternative size runs come with the size runs they are made for.
 
     // Article groups and actions.
     Tagrufile agru;

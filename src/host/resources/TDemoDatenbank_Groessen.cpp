@@ -1,6 +1,9 @@
 #include "TDemoDatenbank.h"
 
+#include "host/TIntPair2String.h"
 #include "host/managers/TZEV_GGTab.h"
+#include "host/managers/TZEV_TalternGGmani.h"
+#include "host/records/Tgpfile.h"
 #include "host/records/TAAFile.h"
 
 #include <QDate>
@@ -51,6 +54,38 @@ const Warenart CWarenarten[] = {
     {"Hausschuh", "K01", "300"},   {"Damenbluse", "DKG", "400"},      {"Herrenhemd", "KON", "500"},
     {"Strickpullover", "KON", "410"}, {"Jeans", "JNS", "410"},        {"Kleid", "DKG", "410"},
     {"Jacke", "KON", "500"}};
+
+// A rule for alternative sizes: text i for size i of the run (as many as given).
+void AltRegel(const char* typ, const char* text, const char* gg, const QStringList& texte,
+              const QList<TZEV_AAGBDaten>& bedingungen = {}) {
+    TZEV_AAGGDaten r;
+    r.GGTyp = QString::fromUtf8(typ);
+    r.GGTypText = QString::fromUtf8(text);
+    r.GG = QString::fromUtf8(gg);
+    for (int i = 0; i < texte.size(); ++i) r.Texte.Texte[size_t(i)] = texte[i];
+    r.Texte.Intervall_Ermitteln();
+    r.Bedingungen = bedingungen;
+    TZEV_TalternGGmani().AAGGDatenBuchen(r);
+}
+
+// Shoe sizes von..bis in halves with a prefix and an offset ("UK 2½" for EU 35).
+QStringList SchuhTexte(const QString& vor, int von, int bis, int versatz) {
+    QStringList t;
+    for (int s = von * 2; s <= bis * 2; ++s)
+        t << vor + QString::number(s / 2 - versatz) + (s % 2 ? QStringLiteral("½") : QString());
+    return t;
+}
+
+// The id of supplier number ab (from 0, in number order), as conditions store it.
+QString ErsterLieferant(int ab = 0) {
+    Tgpfile gp;
+    gp.Open(254, -1);
+    gp.ClearBuffer();
+    gp.SetIndex(gp.IndexArtNummer);
+    for (bool ok = gp.Get_first(); ok; ok = gp.Get_next())
+        if (gp.Art.GetWert() == Tgpfile::CArtLieferant && ab-- == 0) return TIntPair2String(gp.GepId.GetWert());
+    return {};
+}
 }  // namespace
 
 namespace TDemoDatenbank {
@@ -81,6 +116,14 @@ void FuelleGroessengaenge() {
     Zuordnung("DKG", "KON", {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 5}});
     // The women's tops move to the garment sizes; that change is still open.
     TZEV_GGTab::GGAenderungAnlegen(QStringLiteral("DKG"), QStringLiteral("KON"));
+
+    // Rules for alternative sizes: UK sizes for abroad, the shop's and a supplier's own sizes.
+    AltRegel("INTL", "Internationale Größen", "D01", SchuhTexte(QStringLiteral("UK "), 35, 42, 33));
+    AltRegel("INTL", "Internationale Größen", "H01", SchuhTexte(QStringLiteral("UK "), 39, 47, 33));
+    AltRegel("SHOP", "Online-Shop", "D01", SchuhTexte(QStringLiteral("EU "), 35, 42, 0),
+             {{CAAGBHersteller, ErsterLieferant(), {}}});
+    AltRegel("LIEF", "Lieferantengrößen", "H01", SchuhTexte(QStringLiteral("L"), 39, 47, 0),
+             {{CAAGBLieferant, ErsterLieferant(1), {}}, {CAAGBHersteller, ErsterLieferant(), {}}});
 
     // The demo articles get size run, goods group, season, purchase price and product id.
     TAAFile aa;
