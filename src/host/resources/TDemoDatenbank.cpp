@@ -191,6 +191,7 @@ void Fuelle() {
     FuelleGruppen();
     FuelleGroessengaenge();
     FuelleStamm();
+    FuelleArtikelnummernformate();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 
