@@ -31,8 +31,8 @@ TfrmXKArtFmtUeb::TfrmXKArtFmtUeb(QWidget* parent) : TQLNForm(parent) {
     vriFormate = new TVTQLNVRList(this);
     vriFormate->setObjectName(QStringLiteral("vriFormate"));
     vriFormate->AddColumn(QStringLiteral("Kennung"), 100);
-    vriFormate->AddColumn(QStringLiteral("Beschreibung"), 280);
-    vriFormate->AddColumn(QStringLiteral("Aktiv"), 170);
+    vriFormate->AddColumn(QStringLiteral("Beschreibung"), 260);
+    vriFormate->AddColumn(QStringLiteral("Aktiv"), 190);
     vriFormate->AddColumn(QStringLiteral("Anzahl Segmente"), 110);
     layout->addWidget(vriFormate, 1);
     auto* reihe = new QHBoxLayout;

@@ -236,6 +236,7 @@ TfrmXKArtFmtSingle::TfrmXKArtFmtSingle(TXKArtFmtSingle& cfg, QWidget* parent)
     vriSegmente->AddColumn(QStringLiteral("Beschreibung/Hinweise"), 300);
     layout->addWidget(vriSegmente, 1);
     auto* segReihe = new QHBoxLayout;
+    segReihe->addWidget(new QLabel(QStringLiteral("Segmente:"), this));
     btnSegNeu = TListenKnoepfe::Knopf(this, segReihe, QStringLiteral("Neu"), "btnSegNeu");
     btnSegAendern = TListenKnoepfe::Knopf(this, segReihe, QStringLiteral("Ändern"), "btnSegAendern");
     btnSegAnsicht = TListenKnoepfe::Knopf(this, segReihe, QStringLiteral("Ansicht"), "btnSegAnsicht");

@@ -282,3 +282,80 @@ TEST_F(ArtFmt, DeletingAUsedFormatIsRefusedAnUnusedOneTakesItsRanges) {
     EXPECT_TRUE(TArtFmtMani::Nummernkreise(QStringLiteral("FREI0001")).isEmpty());
     EXPECT_EQ(TArtFmtMani::Nummernkreise(QStringLiteral("BENUTZT1")).size(), 1);
 }
+
+namespace {
+// The editor's type chosen as the user does: the entry, then its activation.
+void WaehleTyp(TfrmXKArtFmtEdit& e, int typ, int laenge = 0) {
+    e.cbTyp->setCurrentIndex(e.cbTyp->findData(typ));
+    Q_EMIT e.cbTyp->activated(e.cbTyp->currentIndex());
+    if (laenge > 0) {
+        e.cbLaenge->setCurrentIndex(e.cbLaenge->findData(laenge));
+        Q_EMIT e.cbLaenge->activated(e.cbLaenge->currentIndex());
+    }
+}
+
+void NeuesSegment(TfrmXKArtFmtSingle& s, int typ, int laenge = 0) {
+    TestModal::Dann([&](TQLNForm& f) {
+        auto& e = static_cast<TfrmXKArtFmtEdit&>(f);
+        if (typ != AFS_Trenner) WaehleTyp(e, typ, laenge);
+        e.btnBuchen->click();
+        return e.result();
+    }, "TfrmXKArtFmtEdit");
+    s.btnSegNeu->click();
+}
+}  // namespace
+
+TEST_F(ArtFmt, WindowsCreateAStandardFormatAndRefuseDeletingItWhenUsed) {
+    ASSERT_TRUE(Anlegen(QStringLiteral("ALTSTD01"), {Seg(AFS_LaufendeNummer, 6)}, CAktivKzStandard));
+    TfrmXKArtFmtUeb ueb;
+    ASSERT_EQ(ueb.vriFormate->Rows().Count(), 1);
+
+    TestModal::Dann([&](TQLNForm& f) {
+        auto& s = static_cast<TfrmXKArtFmtSingle&>(f);
+        EXPECT_TRUE(s.edtKennung->isEnabled());
+        EXPECT_FALSE(s.btnFmtLoeschen->isEnabled());
+        s.edtKennung->setText(QStringLiteral("damen001"));
+        s.edtBeschreibung->setText(QStringLiteral("Damen"));
+        NeuesSegment(s, AFS_Warengruppe);
+        NeuesSegment(s, AFS_Trenner);
+        NeuesSegment(s, AFS_LaufendeNummer, 5);
+        EXPECT_EQ(s.vriSegmente->Rows().Count(), 3);
+        EXPECT_EQ(s.vriSegmente->FocusedRow()->Text(1), QStringLiteral("Laufende Nummer"));
+        EXPECT_FALSE(s.btnRunter->isEnabled());
+        s.cbAktiv->setCurrentIndex(s.cbAktiv->findData(CAktivKzStandard));
+        TestMeldungen::Erwarte(QStringLiteral("Standard-Format von ALTSTD01 auf DAMEN001"), mrJa);
+        s.btnBuchen->click();
+        return s.result();
+    }, "TfrmXKArtFmtSingle");
+    ueb.btnNeu->click();
+    EXPECT_EQ(TestModal::Anzahl(), 4);
+    ASSERT_EQ(ueb.vriFormate->Rows().Count(), 2);
+    EXPECT_EQ(ueb.vriFormate->FocusedRow()->Text(0), QStringLiteral("DAMEN001"));
+    EXPECT_EQ(ueb.vriFormate->FocusedRow()->Text(3), QStringLiteral("3"));
+    const auto fmt = TArtFmtMani::Lese(QStringLiteral("DAMEN001"));
+    ASSERT_TRUE(fmt);
+    EXPECT_TRUE(fmt->IsStandard());
+    EXPECT_EQ(fmt->GesamtLaenge(), 9);
+    EXPECT_EQ(TArtFmtMani::Nummernkreis(1, QStringLiteral("DAMEN001"))->Bis, 99999);
+    EXPECT_FALSE(TArtFmtMani::Lese(QStringLiteral("ALTSTD01"))->IsStandard());
+
+    TAAFile aa;
+    aa.Open(254, -1);
+    TestDatenbank::Sneaker(aa);
+    aa.ClearBuffer();
+    ASSERT_TRUE(aa.Get_first());
+    aa.ArtNrFormat.SetWert(QStringLiteral("DAMEN001"));
+    aa.Write(wrdonUpdate);
+    aa.Close();
+    TestModal::Dann([&](TQLNForm& f) {
+        auto& s = static_cast<TfrmXKArtFmtSingle&>(f);
+        EXPECT_FALSE(s.btnBuchen->isEnabled());
+        EXPECT_FALSE(s.btnSegNeu->isEnabled());
+        TestMeldungen::Erwarte(QStringLiteral("wirklich löschen"), mrJa);
+        s.btnFmtLoeschen->click();
+        return s.result();
+    }, "TfrmXKArtFmtSingle");
+    ueb.btnLoeschen->click();
+    EXPECT_TRUE(LetzteMeldung().contains(QStringLiteral("Mindestens ein Artikel nutzt bereits")));
+    EXPECT_TRUE(TArtFmtMani::Lese(QStringLiteral("DAMEN001")));
+}
