@@ -1,5 +1,6 @@
 #include "TXKArtFmtUeb.h"
 
+#include "TfrmXKArtFmtSingle.h"
 #include "host/TQLNInfo.h"
 #include "host/ui/TAutoCompleteDlg.h"
 #include "host/ui/TListenKnoepfe.h"
@@ -22,12 +23,7 @@ bool Erlaubt(TXKEFMode m) { return TXKArtFmtUeb::CErlaubteModi & (1 << m); }
 TfrmXKArtFmtUeb::TfrmXKArtFmtUeb(QWidget* parent) : TQLNForm(parent) {
     setWindowTitle(CaptionMitUnternehmensgruppe(CTitel));
     auto* layout = new QVBoxLayout(this);
-    auto* header = new QLabel(CTitel, this);
-    QFont f = header->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    header->setFont(f);
-    layout->addWidget(header);
+    layout->addWidget(ArtFmtKopf(this, CTitel));
     vriFormate = new TVTQLNVRList(this);
     vriFormate->setObjectName(QStringLiteral("vriFormate"));
     vriFormate->AddColumn(QStringLiteral("Kennung"), 100);

@@ -22,15 +22,6 @@
 namespace {
 const QString CLoeschenFrage = QStringLiteral("Möchten Sie wirklich löschen?");
 
-QLabel* Kopf(QWidget* w, const QString& text) {
-    auto* l = new QLabel(text, w);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    l->setFont(f);
-    return l;
-}
-
 QComboBox* Combo(QWidget* w, const char* name) {
     auto* c = new QComboBox(w);
     c->setObjectName(QLatin1String(name));
@@ -43,6 +34,15 @@ bool LoeschenBestaetigt() {
     return TQLNInfo::ShowMeldung(mkJaNein, {CLoeschenFrage}, QStringLiteral("STANDARD"), 994) == mrJa;
 }
 }  // namespace
+
+QLabel* ArtFmtKopf(QWidget* fenster, const QString& text) {
+    auto* l = new QLabel(text, fenster);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    l->setFont(f);
+    return l;
+}
 
 QString ArtFmtModusText(TXKEFMode modus) {
     switch (modus) {
@@ -62,7 +62,7 @@ TfrmXKArtFmtEdit::TfrmXKArtFmtEdit(TXKArtFmtSingle& cfg, TXKEFMode modus, const 
       FMerkmale(std::make_unique<TZEV_ArtikelMerkmal_Helper>()) {
     setWindowTitle(CaptionMitUnternehmensgruppe(QStringLiteral("Segment Artikelnummernformat")));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Kopf(this, QStringLiteral("Segment Artikelnummernformat - %1").arg(ArtFmtModusText(modus))));
+    layout->addWidget(ArtFmtKopf(this, QStringLiteral("Segment Artikelnummernformat - %1").arg(ArtFmtModusText(modus))));
     auto* form = new QFormLayout;
     cbTyp = Combo(this, "cbTyp");
     cbLaenge = Combo(this, "cbLaenge");
@@ -208,7 +208,7 @@ TfrmXKArtFmtSingle::TfrmXKArtFmtSingle(TXKArtFmtSingle& cfg, QWidget* parent)
     const TXKEFMode modus = cfg.FModus;
     setWindowTitle(CaptionMitUnternehmensgruppe(QStringLiteral("Artikelnummernformat")));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Kopf(this, QStringLiteral("Artikelnummernformat - %1").arg(ArtFmtModusText(modus))));
+    layout->addWidget(ArtFmtKopf(this, QStringLiteral("Artikelnummernformat - %1").arg(ArtFmtModusText(modus))));
     auto* form = new QFormLayout;
     edtKennung = new QLineEdit(cfg.FFormat.Kennung, this);
     edtKennung->setObjectName(QStringLiteral("edtKennung"));

@@ -17,6 +17,8 @@ class TVTQLNVRList;
 class TXKArtFmtSingle;
 class TZEV_ArtikelMerkmal_Helper;
 
+// The bold header line of the format windows.
+QLabel* ArtFmtKopf(QWidget* fenster, const QString& text);
 // Header text of a mode: "Anzeige", "Bearbeiten", "Neuanlage", "Löschen".
 QString ArtFmtModusText(TXKEFMode modus);
 

@@ -9,7 +9,6 @@
 #include "host/managers/TArtFmtMani.h"
 #include "host/managers/TZEV_MerkmalMani.h"
 #include "host/records/TAAFile.h"
-#include "host/records/Tafmtfile.h"
 #include "host/ui/TQLNCheckComboBox.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "testkit/TestDatenbank.h"
@@ -246,17 +245,12 @@ TEST_F(ArtFmt, NewStandardFormatAsksAndDemotesTheOldOne) {
 TEST_F(ArtFmt, DeletingAUsedFormatIsRefusedAnUnusedOneTakesItsRanges) {
     ASSERT_TRUE(Anlegen(QStringLiteral("BENUTZT1"), {Seg(AFS_LaufendeNummer, 5)}));
     ASSERT_TRUE(Anlegen(QStringLiteral("FREI0001"), {Seg(AFS_LaufendeNummer, 6)}));
-    {  // computer 11 numbers with FREI0001 too
-        Trnkrfile nk;
-        nk.Open(254, -1);
-        nk.ClearBuffer();
-        nk.Rnr.SetWert(11);
-        nk.NkArt.SetWert(Trnkrfile::CNkArtArtikelNr);
-        nk.Kennung.SetWert(QStringLiteral("FREI0001"));
-        nk.Aktiv.SetWert(QStringLiteral("J"));
-        nk.Write(wrdonInsert);
-        nk.Close();
-    }
+    // Computer 11 numbers with FREI0001 too; a range that cannot hold its next number is refused.
+    TArtNrKreis k{11, QStringLiteral("frei0001"), QStringLiteral("J"), 100, 999, 1001};
+    EXPECT_THROW(TArtFmtMani::NummernkreisSchreiben(k), Exception);
+    k.Naechste = 1000;
+    TArtFmtMani::NummernkreisSchreiben(k);
+    EXPECT_EQ(TArtFmtMani::Nummernkreis(11, QStringLiteral("FREI0001"))->Naechste, 1000);
     TAAFile aa;
     aa.Open(254, -1);
     TestDatenbank::Sneaker(aa);

@@ -283,18 +283,11 @@ bool Speichern(const TArtFmtSingleFmt& fmt, const QString& altStandard, bool mit
     bool angelegt = false;
     const int lfd = fmt.LaufendeNummerIndex();
     if (mitNummernkreis && lfd >= 0 && !Nummernkreis(1, kennung)) {
-        Trnkrfile nk;
-        nk.Open(254, -1);
-        nk.ClearBuffer();
-        nk.Rnr.SetWert(1);
-        nk.NkArt.SetWert(Trnkrfile::CNkArtArtikelNr);
-        nk.Kennung.SetWert(kennung);
-        nk.Aktiv.SetWert(QStringLiteral("J"));
-        nk.Von.SetWert(QStringLiteral("0"));
-        nk.Bis.SetWert(QString::number(*Obergrenze(fmt.Segmente[lfd].Laenge)));
-        nk.Naechste.SetWert(QStringLiteral("0"));
-        nk.Write(wrdonInsert);
-        nk.Close();
+        TArtNrKreis k;
+        k.Rnr = 1;
+        k.Kennung = kennung;
+        k.Bis = *Obergrenze(fmt.Segmente[lfd].Laenge);
+        NummernkreisSchreiben(k);
         angelegt = true;
     }
     buchung.Ende(op);
@@ -344,5 +337,35 @@ std::optional<TArtNrKreis> Nummernkreis(int rnr, const QString& kennung) {
     if (nk.Get_eq()) k = KreisAusPuffer(nk);
     nk.Close();
     return k;
+}
+
+void NummernkreisSchreiben(const TArtNrKreis& k) {
+    if (k.Von < 0 || k.Bis < k.Von || k.Naechste < k.Von || k.Naechste > k.Bis + 1 ||
+        (k.Aktiv != QLatin1String("J") && k.Aktiv != QLatin1String("N")))
+        throw Exception::BenutzerFehler(QStringLiteral("Der Nummernkreis von %1 bis %2 (nächste Nummer %3) ist ungültig!")
+                                            .arg(k.Von)
+                                            .arg(k.Bis)
+                                            .arg(k.Naechste));
+    const QString op = QStringLiteral("TArtFmtMani.NummernkreisSchreiben");
+    QLNBuchung buchung(3, op);
+    Trnkrfile nk;
+    nk.Open(254, -1);
+    nk.ClearBuffer();
+    nk.SetIndex(nk.IndexPrimaer);
+    nk.Rnr.SetKeyWert(k.Rnr);
+    nk.NkArt.SetKeyWert(Trnkrfile::CNkArtArtikelNr);
+    nk.Kennung.SetKeyWert(Oben(k.Kennung));
+    const bool da = nk.Get_eq();
+    if (!da) nk.ClearBuffer();
+    nk.Rnr.SetWert(k.Rnr);
+    nk.NkArt.SetWert(Trnkrfile::CNkArtArtikelNr);
+    nk.Kennung.SetWert(Oben(k.Kennung));
+    nk.Aktiv.SetWert(k.Aktiv);
+    nk.Von.SetWert(QString::number(k.Von));
+    nk.Bis.SetWert(QString::number(k.Bis));
+    nk.Naechste.SetWert(QString::number(k.Naechste));
+    nk.Write(da ? wrdonUpdate : wrdonInsert);
+    nk.Close();
+    buchung.Ende(op);
 }
 }  // namespace TArtFmtMani

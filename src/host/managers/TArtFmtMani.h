@@ -125,4 +125,7 @@ void Loeschen(const QString& kennung);
 
 QList<TArtNrKreis> Nummernkreise(const QString& kennung);  // by computer
 std::optional<TArtNrKreis> Nummernkreis(int rnr, const QString& kennung);
+// Stores a computer's range (insert or update). A range whose bounds or next
+// number do not fit (0 <= from <= next, next - 1 <= to, flag J or N) is refused.
+void NummernkreisSchreiben(const TArtNrKreis& k);
 }  // namespace TArtFmtMani

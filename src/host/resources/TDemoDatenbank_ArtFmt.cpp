@@ -16,6 +16,10 @@ void FuelleArtikelnummernformate() {
     standard.AktivKz = CAktivKzStandard;
     standard.Segmente << TAFSegmentProps{AFS_LaufendeNummer, 6, 1, 0, {}, {}, {}};
     TArtFmtMani::Speichern(standard, {}, true);
+    // The head office numbers on after the demo articles.
+    TArtNrKreis kreis = *TArtFmtMani::Nummernkreis(1, standard.Kennung);
+    kreis.Naechste = 110000;
+    TArtFmtMani::NummernkreisSchreiben(kreis);
 
     const TZEV_ArtikelMerkmal_Helper merkmale;
     for (const TZEV_Merkmal& m : merkmale.MerkmalListe()) {
