@@ -43,6 +43,7 @@
 #include "tables/TXKMWSTConfigurator.h"
 #include "tables/TXKMandLaenderZusatzConfigurator.h"
 #include "tables/TXKMarkenConfigurator.h"
+#include "articles/TXKArtFmtUeb.h"
 #include "articles/TXKGGConfigurator.h"
 #include "articles/TfrmXKaaggbedingung.h"
 #include "tables/TXKMatConfigurator.h"
@@ -111,6 +112,7 @@ void InitialisiereUnits() {
     InitUnit_BMHerstellerMapping();
     InitUnit_XKVERAGuts();
     InitUnit_XKVerwandt();
+    InitUnit_XKArtFmt();
     InitUnit_XKGGTY();
     InitUnit_XKMieb();
     InitUnit_XKDruckerTypen();

@@ -200,6 +200,7 @@ void Fuelle() {
     FuelleGruppen();
     FuelleGroessengaenge();
     FuelleStamm();
+    FuelleArtikelnummernformate();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

@@ -24,6 +24,9 @@ void FuelleGroessengaenge();
 // Attributes with value sets and article values, processing methods, the master-data pool connection with
 // mappings, employees with groups and purchasing areas (inside Fuelle's posting).
 void FuelleStamm();
+// The standard article number format of the demo articles and a shoe format, with their number ranges
+// (inside Fuelle's posting, after FuelleStamm).
+void FuelleArtikelnummernformate();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.

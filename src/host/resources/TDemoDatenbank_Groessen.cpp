@@ -140,7 +140,7 @@ void FuelleGroessengaenge() {
             aa.Wgn.SetWert(QString::fromUtf8(w.Wgn));
             break;
         }
-        aa.ArtNrFormat.SetWert(QStringLiteral("STD"));
+        aa.ArtNrFormat.SetWert(QStringLiteral("STANDARD"));
         aa.ProduktId.SetWert({1, aa.ArtNr.GetWert().toInt(), 0});
         aa.Saison.SetWert(n % 2 ? QStringLiteral("H") : QStringLiteral("F"));
         aa.SaisonJahr.SetWert(jahr);
