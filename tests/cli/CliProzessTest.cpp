@@ -129,7 +129,13 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
                           "49\tFehlermeldungen an der Kasse anzeigen\tja\tja", "44\tBestandsanzeige\tja\tja",
                           "101\tFilialen eines Rechners\tja\tja", "96\tZielfilialen der Kundenbestellung\tja\tja",
                           "27\tVorschläge für Positionsreduzierungen\tja\tja", "30\tVordefinierte Reduzierungen\tja\tja",
-                          "31\tReduzierungsgründe je Reduzierungsart\tja\tja", "1\tVerkaufserfassung\tnein\tnein"})
+                          "31\tReduzierungsgründe je Reduzierungsart\tja\tja", "1\tVerkaufserfassung\tnein\tnein",
+                          "108\tPlanet: Verbindungsdaten\tja\tja", "111\tPlanet: Schriften des Thermaldrucks\tja\tja",
+                          "112\tPlanet-Logo\tnein\tja", "128\tZubito: Verbindung zum Webservice\tja\tja",
+                          "168\tTexte der Planereinträge\tja\tja", "169\tTexte der Planereinträge: Tagesansicht\tja\tja",
+                          "170\tTexte der Planereinträge: Wochenansicht\tja\tja",
+                          "171\tTexte der Planereinträge: Monatsansicht\tja\tja",
+                          "172\tTexte der Planereinträge: Jahresansicht\tja\tja", "174\tAnzeige der Feiertage\tja\tja"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
     EXPECT_FALSE(QFileInfo::exists(HostPaths::DemoDatabaseFile()));
 }

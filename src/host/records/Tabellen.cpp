@@ -57,6 +57,7 @@
 #include "Tgbfile.h"
 #include "Tguvfile.h"
 #include "Tknrtypfile.h"
+#include "Tlogofile.h"
 #include "Tlartfile.h"
 #include "Tmerfile.h"
 #include "Tnbafile.h"
@@ -82,6 +83,6 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tparmfile, Tupdvfile, Tmaskfile, Tmaskinifile>() +
            Von<Twgsfile, Tawgsfile, Tgbfile, Tmerfile, TZPFile, Tfbdefile, Tguvfile, TGepzFile, Tlartfile, Tnbafile,
                TGrndFile, Tskfile, Taufgfile>() + Von<Tacfgfile>() +
-           Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>();
+           Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>() + Von<Tlogofile>();
 }
 }  // namespace Tabellen
