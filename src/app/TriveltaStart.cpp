@@ -17,6 +17,12 @@
 #include "host/resources/TDemoDatenbank.h"
 #include "params/TXKParmConfigurator.h"
 #include "registry/TXKACfgDienst.h"
+#include "stamm/TXKMMConfigurator.h"
+#include "stamm/TZEV_xkBMHerstellerMappingFrm.h"
+#include "stamm/TZEV_xkArtikeltexte.h"
+#include "stamm/TZEV_xkBMMerkmalMappingFrm.h"
+#include "stamm/TfrmXKMieb.h"
+#include "stamm/Txkmgfrm.h"
 #include "tables/TXKABKZConfigurator.h"
 #include "tables/TXKArtGruConfigurator.h"
 #include "tables/TXKBVRConfigurator.h"
@@ -91,6 +97,7 @@ void InitialisiereUnits() {
     InitUnit_XKPM();
     InitUnit_XKSais();
     InitUnit_XKMarken();
+    InitUnit_XKMM();
     InitUnit_XKGG();
     InitUnit_XKWE();
     InitUnit_XKMWST();
@@ -102,12 +109,17 @@ void InitialisiereUnits() {
     InitUnit_XKKurs();
     InitUnit_XKKonzern();
     InitUnit_XKGrnd();
+    InitUnit_BMHerstellerMapping();
     InitUnit_XKVERAGuts();
     InitUnit_XKVerwandt();
     InitUnit_XKGGTY();
+    InitUnit_XKMieb();
     InitUnit_XKDruckerTypen();
     InitUnit_Verk15();
+    InitUnit_XKMG();
     InitUnit_XKDatenbankConfig();
+    InitUnit_BMMerkmalMapping();
+    InitUnit_Artikeltexte();
     InitUnit_ACfgCrm();
     InitUnit_XK_DL_EK_Berechnung();
     InitUnit_Vstat15();

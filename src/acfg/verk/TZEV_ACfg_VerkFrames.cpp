@@ -3,6 +3,7 @@
 #include "TACfg_Verk_VordefReduzierungen_EditFrame.h"
 #include "TACfg_VorschlagReduzierung_EditFrame.h"
 #include "TZEV_ACfg_EditFrame_Bemerkung.h"
+#include "TZEV_ACfg_ErloeseArtikelMerkmal_EditFrame.h"
 #include "TZEV_ACfg_EditFrame_Bestandsanzeige.h"
 #include "TZEV_ACfg_EditFrame_DirekterScanKundenkarte.h"
 #include "TZEV_ACfg_EditFrame_EinAuszahlungen.h"
@@ -55,5 +56,7 @@ void TZEV_ACfg_VerkFrames_Registrieren() {
                          ACfgDataClass<TZEV_ACfg_Verk_Ebs_Zielfilialen>());
     R::RegisterACfgGroup_EditFrame(58, ACfgFrameClass<TZEV_EditFrame_MultBoolParms>());
     R::RegisterACfgGroup_EditFrame(45, ACfgFrameClass<TZEV_EditFrame_MultBoolParms>());
+    R::RegisterACfgClass(80, ACfgFrameClass<TZEV_ACfg_ErloeseArtikelMerkmal_EditFrame>(),
+                         ACfgDataClass<TZEV_ACfg_ErloeseArtikelMerkmal>());
     TZEV_BoolParms_Registrieren();  // the members of 45 and 58
 }

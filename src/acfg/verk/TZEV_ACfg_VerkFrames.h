@@ -1,5 +1,6 @@
 #pragma once
-// Binds the edit frames of the till settings to their configuration types.
+// Binds the edit frames of the till settings (and of the revenue account of a
+// sale, 80) to their configuration types.
 
 // Once at start-up, before any window opens.
 void InitUnit_ACfgVerkFrames();

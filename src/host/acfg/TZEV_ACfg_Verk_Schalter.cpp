@@ -3,6 +3,7 @@
 #include "host/CZEV_IndexTexte.h"
 #include "host/Exception.h"
 #include "host/managers/TZEV_KundenNummernTypen_Getter.h"
+#include "host/managers/TZEV_MerkmalMani.h"
 
 template <class T, int N>
 QString TZEV_ACfg_SchalterKonfig<T, N>::AnText(QString (*caption)(int)) const {
@@ -129,4 +130,12 @@ QString TZEV_ACfg_Verk_DirekterScanKundenkarte::WertText() const {
     if (KnrTyp.IsNull()) return QStringLiteral("Keine");
     const QString name = TZEV_KundenNummernTypen_Getter().Bezeichnung(KnrTyp);
     return name.isEmpty() ? QStringLiteral("Typ %1/%2 (nicht mehr vorhanden)").arg(KnrTyp.A).arg(KnrTyp.B) : name;
+}
+
+// ---- 80 -------------------------------------------------------------------
+
+QString TZEV_ACfg_ErloeseArtikelMerkmal::WertText() const {
+    if (MerkmalId.IsEmpty()) return QStringLiteral("Kein Merkmal gewählt");
+    const QString name = TZEV_ArtikelMerkmal_Helper().GetMerkmalName_4_ID(MerkmalId);
+    return name.isEmpty() ? QStringLiteral("Merkmal nicht mehr vorhanden") : name;
 }

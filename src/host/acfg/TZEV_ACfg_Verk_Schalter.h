@@ -162,3 +162,23 @@ protected:
     void WerteSchreiben(TZEV_ACfgWerte& w) const override { w.SetIntPair(QStringLiteral("KnrTyp"), KnrTyp); }
     void WerteLesen(const TZEV_ACfgWerte& w, int) override { KnrTyp = w.GetIntPair(QStringLiteral("KnrTyp")); }
 };
+
+// ---- 80: the article attribute that selects the revenue account of a sale --
+// One setting for the installation.
+class TZEV_ACfg_ErloeseArtikelMerkmal : public TZEV_ACfgData_Base {
+public:
+    static constexpr const char* KlassenName = "TZEV_ACfg_ErloeseArtikelMerkmal";
+    static constexpr int Version = 1;
+    static TZEV_ACfg_Gueltigkeitsbereich_Erw Gueltigkeitsbereich() { return CACfg_Gueltig_Einmal; }
+    static int RTypen() { return C_RTypen_Alle; }
+    explicit TZEV_ACfg_ErloeseArtikelMerkmal(TZEV_ACfgType_Erw typ)
+        : TZEV_ACfgData_Base(ACfgDataClass<TZEV_ACfg_ErloeseArtikelMerkmal>(), typ) {}
+
+    TIntTrio MerkmalId;  // empty: no attribute
+
+    QString WertText() const override;
+
+protected:
+    void WerteSchreiben(TZEV_ACfgWerte& w) const override { w.SetIntTrio(QStringLiteral("Merkmal"), MerkmalId); }
+    void WerteLesen(const TZEV_ACfgWerte& w, int) override { MerkmalId = w.GetIntTrio(QStringLiteral("Merkmal")); }
+};

@@ -64,6 +64,11 @@
 #include "Tskfile.h"
 #include "Twgsfile.h"
 
+// attributes, mappings, employees
+#include "Tbmhmfile.h"
+#include "Tmitafile.h"
+#include "Tmmfile.h"
+
 namespace {
 template <class... T>
 QList<TTabellenDeklaration> Von() {
@@ -83,6 +88,8 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tparmfile, Tupdvfile, Tmaskfile, Tmaskinifile>() +
            Von<Twgsfile, Tawgsfile, Tgbfile, Tmerfile, TZPFile, Tfbdefile, Tguvfile, TGepzFile, Tlartfile, Tnbafile,
                TGrndFile, Tskfile, Taufgfile>() + Von<Tacfgfile>() +
-           Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>() + Von<Tlogofile>();
+           Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>() +
+           Von<Tmmfile, Tmmwvfile, Tmmwertfile, Tbavffile, Tbmhmfile, Tbmmmfile, Tmitafile, Tmitagrpfile, TMIEBFile>() +
+           Von<Tlogofile>();
 }
 }  // namespace Tabellen

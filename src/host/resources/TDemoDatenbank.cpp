@@ -190,6 +190,7 @@ void Fuelle() {
     FuelleWaehrung();
     FuelleGruppen();
     FuelleGroessengaenge();
+    FuelleStamm();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

@@ -21,6 +21,9 @@ void FuelleGruppen();
 // Size runs, their assignments and an open size-run change; the demo articles get
 // their size runs, goods groups, seasons and purchase prices (inside Fuelle's posting).
 void FuelleGroessengaenge();
+// Attributes with value sets and article values, processing methods, the master-data pool connection with
+// mappings, employees with groups and purchasing areas (inside Fuelle's posting).
+void FuelleStamm();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.
