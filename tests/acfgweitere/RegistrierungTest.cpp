@@ -11,7 +11,7 @@
 
 TEST_F(ACfgWeitereTest, TypesAreBoundToTheirFramesAndTheLogoToItsConfigurator) {
     TZEV_ACfGType_RegData reg;
-    for (int typ : {108, 111, 128, 169, 170, 171, 172, 174}) {
+    for (int typ : {108, 109, 111, 128, 169, 170, 171, 172, 174}) {
         ASSERT_TRUE(TZEV_ACfg_Registry::GetRegData(typ, reg)) << typ;
         EXPECT_EQ(reg.Art, acfgArtKonfiguration) << typ;
         EXPECT_TRUE(reg.FrameClass->IstEinzelFrame()) << typ;

@@ -1,9 +1,11 @@
 // Tax-free connection data (108) and thermal-print fonts (111).
 #include "ACfgWeitereTest.h"
+#include "acfg/weitere/TZEV_ACfg_TFP_ArtikelAusschliessen_EditFrame.h"
 #include "acfg/weitere/TZEV_ACfg_TFP_ThermalDruckFont_EditFrame.h"
 #include "acfg/weitere/TZEV_ACfg_TFP_Verbindungsdaten_EditFrame.h"
 #include "host/TQLNDruckerSchriften.h"
 #include "host/acfg/TZEV_ACfg_TaxFree_Planet.h"
+#include "host/managers/TZEV_MerkmalMani.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -157,4 +159,35 @@ TEST_F(ACfgWeitereTest, ThermalFontsOfferSizesAndFontsAndKeepDefaultsForBadInput
         EXPECT_EQ(f.cmbSchriftgroesseStandard->currentText(), "11");
         EXPECT_EQ(f.cmbSchriftnameBarcode->currentText(), "Code 39");
     }));
+}
+
+TEST_F(ACfgWeitereTest, ExcludedArticlesOfferTheYesNoArticleAttributes) {
+    using AFrame = TZEV_ACfg_TFP_ArtikelAusschliessen_EditFrame;
+    TZEV_Merkmal neu;
+    neu.Name = "Keine Erstattung";
+    neu.Datenart = mdaJaNein;
+    const TIntTrio keine = TZEV_MerkmalMani::Buchen(neu);
+    QStringList erwartet{"Kein Merkmal gewählt"};
+    const TZEV_ArtikelMerkmal_Helper merkmale;
+    for (const TZEV_Merkmal& m : merkmale.MerkmalListe())
+        if (m.IstBoolean()) erwartet << m.Name;
+    ASSERT_GE(erwartet.size(), 3);  // the demo's and the new one
+    ASSERT_TRUE(Bearbeite<AFrame>(109, 11, [&](AFrame& f) {
+        QStringList eintraege;
+        for (int i = 0; i < f.cmbMerkmal->count(); ++i) eintraege << f.cmbMerkmal->itemText(i);
+        EXPECT_EQ(eintraege, erwartet);
+        EXPECT_EQ(f.cmbMerkmal->currentIndex(), 0);
+        f.cmbMerkmal->setCurrentText("Keine Erstattung");
+    }));
+    auto k = Lade<TZEV_ACfg_TaxFree_Planet_ArtikelAusschliessen>(109, 11);
+    EXPECT_EQ(k->Merkmal, keine);
+    EXPECT_EQ(k->WertText(), "Keine Erstattung");
+    // An attribute that is gone stays chosen until the user picks another.
+    TZEV_MerkmalMani::Loeschen(keine);
+    ASSERT_TRUE(Bearbeite<AFrame>(109, 11, [](AFrame& f) {
+        EXPECT_TRUE(f.cmbMerkmal->currentText().contains("nicht mehr vorhanden"));
+    }));
+    EXPECT_EQ(Lade<TZEV_ACfg_TaxFree_Planet_ArtikelAusschliessen>(109, 11)->Merkmal, keine);
+    ASSERT_TRUE(Bearbeite<AFrame>(109, 11, [](AFrame& f) { f.cmbMerkmal->setCurrentIndex(0); }));
+    EXPECT_EQ(Lade<TZEV_ACfg_TaxFree_Planet_ArtikelAusschliessen>(109, 11)->Merkmal, CLeeresIntTrio);
 }

@@ -129,14 +129,15 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
                           "49\tFehlermeldungen an der Kasse anzeigen\tja\tja", "44\tBestandsanzeige\tja\tja",
                           "101\tFilialen eines Rechners\tja\tja", "96\tZielfilialen der Kundenbestellung\tja\tja",
                           "27\tVorschläge für Positionsreduzierungen\tja\tja", "30\tVordefinierte Reduzierungen\tja\tja",
-                          "31	Reduzierungsgründe je Reduzierungsart	ja	ja", "43	Direkter Scan der Kundenkarte	ja	ja",
-                          "80	Erlöskonto nach Artikelmerkmal	ja	ja", "1	Verkaufserfassung	nein	nein",
-                          "108	Planet: Verbindungsdaten	ja	ja", "111	Planet: Schriften des Thermaldrucks	ja	ja",
-                          "112	Planet-Logo	nein	ja", "128	Zubito: Verbindung zum Webservice	ja	ja",
-                          "168	Texte der Planereinträge	ja	ja", "169	Texte der Planereinträge: Tagesansicht	ja	ja",
-                          "170	Texte der Planereinträge: Wochenansicht	ja	ja",
-                          "171	Texte der Planereinträge: Monatsansicht	ja	ja",
-                          "172	Texte der Planereinträge: Jahresansicht	ja	ja", "174	Anzeige der Feiertage	ja	ja"})
+                          "31\tReduzierungsgründe je Reduzierungsart\tja\tja", "43\tDirekter Scan der Kundenkarte\tja\tja",
+                          "80\tErlöskonto nach Artikelmerkmal\tja\tja", "1\tVerkaufserfassung\tnein\tnein",
+                          "108\tPlanet: Verbindungsdaten\tja\tja", "109\tPlanet: ausgeschlossene Artikel\tja\tja",
+                          "111\tPlanet: Schriften des Thermaldrucks\tja\tja",
+                          "112\tPlanet-Logo\tnein\tja", "128\tZubito: Verbindung zum Webservice\tja\tja",
+                          "168\tTexte der Planereinträge\tja\tja", "169\tTexte der Planereinträge: Tagesansicht\tja\tja",
+                          "170\tTexte der Planereinträge: Wochenansicht\tja\tja",
+                          "171\tTexte der Planereinträge: Monatsansicht\tja\tja",
+                          "172\tTexte der Planereinträge: Jahresansicht\tja\tja", "174\tAnzeige der Feiertage\tja\tja"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
     EXPECT_FALSE(QFileInfo::exists(HostPaths::DemoDatabaseFile()));
 }

@@ -29,6 +29,7 @@ TZEV_ACfg_TFP_ThermalDruckFont_EditFrame::TZEV_ACfg_TFP_ThermalDruckFont_EditFra
     cmbSchriftname = combo("cmbSchriftname", QStringLiteral("Schriftname:"), schriften);
     cmbSchriftgroesseBarcode = combo("cmbSchriftgroesseBarcode", QStringLiteral("Schriftgröße Barcode:"), groessen);
     cmbSchriftnameBarcode = combo("cmbSchriftnameBarcode", QStringLiteral("Schriftname Barcode:"), schriften);
+    setEnabled(false);  // the editing window enables it
 }
 
 void TZEV_ACfg_TFP_ThermalDruckFont_EditFrame::Konfig_2_Frame(TZEV_ACfgData_Base& konfig) {

@@ -1,6 +1,7 @@
 #include "TZEV_ACfg_WeitereFrames.h"
 
 #include "TZEV_ACfg_Crm_Zubito_Webservice_EditFrame.h"
+#include "TZEV_ACfg_TFP_ArtikelAusschliessen_EditFrame.h"
 #include "TZEV_ACfg_TAxfree_Planet_ThermalDruckPlanetLogo_XKConf.h"
 #include "TZEV_ACfg_TFP_ThermalDruckFont_EditFrame.h"
 #include "TZEV_ACfg_TFP_Verbindungsdaten_EditFrame.h"
@@ -23,6 +24,8 @@ void TZEV_ACfg_WeitereFrames_Registrieren() {
     // In type-catalogue order.
     R::RegisterACfgClass(108, ACfgFrameClass<TZEV_ACfg_TFP_Verbindungsdaten_EditFrame>(),
                          ACfgDataClass<TZEV_ACfg_TaxFree_Planet_Verbindungsdaten>());
+    R::RegisterACfgClass(109, ACfgFrameClass<TZEV_ACfg_TFP_ArtikelAusschliessen_EditFrame>(),
+                         ACfgDataClass<TZEV_ACfg_TaxFree_Planet_ArtikelAusschliessen>());
     R::RegisterACfgClass(111, ACfgFrameClass<TZEV_ACfg_TFP_ThermalDruckFont_EditFrame>(),
                          ACfgDataClass<TZEV_ACfg_TaxFree_Planet_Thermaldruck>());
     R::RegisterXKConfigurator(XKClass<TZEV_ACfg_TAxfree_Planet_ThermalDruckPlanetLogo_XKConf>(), 112,

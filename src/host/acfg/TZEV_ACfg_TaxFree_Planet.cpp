@@ -2,6 +2,7 @@
 
 #include "TZEV_ACfg_Verk_Schalter.h"
 #include "host/TZEV_Dienstvorgaben.h"
+#include "host/managers/TZEV_MerkmalMani.h"
 
 #include <QUrl>
 
@@ -105,6 +106,17 @@ void TZEV_ACfg_TaxFree_Planet_Verbindungsdaten::WerteLesen(const TZEV_ACfgWerte&
     FConfig.VATNumber = w.GetString(QStringLiteral("VATNumber"));
     FConfig.CountryCode = int(w.GetInt(QStringLiteral("CountryCode")));
     FConfig.ActivationCode = w.GetString(QStringLiteral("ActivationCode"));
+}
+
+// ---- 109 -----------------------------------------------------------------
+
+int TZEV_ACfg_TaxFree_Planet_ArtikelAusschliessen::RTypen() { return CACfg_RTypen_Verkauf; }
+
+QString TZEV_ACfg_TaxFree_Planet_ArtikelAusschliessen::WertText() const {
+    if (Merkmal == CLeeresIntTrio) return QStringLiteral("Kein Merkmal gewählt");
+    const QString name = TZEV_ArtikelMerkmal_Helper().GetMerkmalName_4_ID(Merkmal);
+    return name.isEmpty() ? QStringLiteral("Merkmal %1/%2/%3 (nicht mehr vorhanden)").arg(Merkmal.A).arg(Merkmal.B).arg(Merkmal.C)
+                          : name;
 }
 
 // ---- 111 -----------------------------------------------------------------

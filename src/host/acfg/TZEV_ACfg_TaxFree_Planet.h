@@ -1,11 +1,13 @@
 #pragma once
 // Settings of the tax-free refund service "Planet" at the tills: the
-// connection data (108) and the fonts of the form printed on a thermal printer (111).
+// connection data (108), the article attribute that excludes articles from
+// the refund (109) and the fonts of the form printed on a thermal printer (111).
 //
 // The activation code is a credential: it is stored, but no display text
 // shows it.
 
 #include "TZEV_ACfgData_Base.h"
+#include "common/TIntPair.h"
 #include "common/TQLN_TriState.h"
 
 #include <optional>
@@ -76,6 +78,24 @@ protected:
 
 private:
     TZEV_TaxFree_PlanetVerbindungsdaten FConfig;
+};
+
+// ---- 109 -----------------------------------------------------------------
+class TZEV_ACfg_TaxFree_Planet_ArtikelAusschliessen : public TZEV_ACfgData_Base {
+public:
+    static constexpr const char* KlassenName = "TZEV_ACfg_TaxFree_Planet_ArtikelAusschliessen";
+    static constexpr int Version = 1;
+    static TZEV_ACfg_Gueltigkeitsbereich_Erw Gueltigkeitsbereich() { return CACfg_Gueltig_JeRechner; }
+    static int RTypen();
+    explicit TZEV_ACfg_TaxFree_Planet_ArtikelAusschliessen(TZEV_ACfgType_Erw typ)
+        : TZEV_ACfgData_Base(ACfgDataClass<TZEV_ACfg_TaxFree_Planet_ArtikelAusschliessen>(), typ) {}
+
+    TIntTrio Merkmal;  // a yes/no article attribute; empty: none
+    QString WertText() const override;
+
+protected:
+    void WerteSchreiben(TZEV_ACfgWerte& w) const override { w.SetIntTrio(QStringLiteral("Merkmal"), Merkmal); }
+    void WerteLesen(const TZEV_ACfgWerte& w, int) override { Merkmal = w.GetIntTrio(QStringLiteral("Merkmal")); }
 };
 
 // ---- 111 -----------------------------------------------------------------
