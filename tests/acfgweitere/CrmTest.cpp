@@ -139,22 +139,26 @@ TEST_F(ACfgWeitereTest, CrmConnectionTestAndSaveRefusesAMissingPath) {
 
 TEST_F(ACfgWeitereTest, CrmConnectionTestHandsTheTypedDataToTheService) {
     // A double of the service: the test record is the typed data, marked as a test.
+    // While it waits, the window is busy: it neither saves nor closes.
     struct Doppel : TZEV_Crm_Zubito_API {
         TZEV_Crm_Zubito_BaseDataApi* Ziel;
-        explicit Doppel(TZEV_Crm_Zubito_BaseDataApi* z) : Ziel(z) {}
+        const QWidget* Fenster;
+        Doppel(TZEV_Crm_Zubito_BaseDataApi* z, const QWidget* f) : Ziel(z), Fenster(f) {}
         bool InitializeApi(const TZEV_Crm_Zubito_BaseDataApi& d) override {
             *Ziel = d;
+            Ziel->NurVerbindungstest = d.NurVerbindungstest && TQLNProgramm::Working(Fenster);
             return false;
         }
     };
     TZEV_Crm_Zubito_BaseDataApi erhalten;
-    TZEV_Crm_Zubito_API::InstallFabrik([&] { return std::make_unique<Doppel>(&erhalten); });
     auto frame = NeuerFrame<CFrame>(128);
+    TZEV_Crm_Zubito_API::InstallFabrik([&] { return std::make_unique<Doppel>(&erhalten, frame.get()); });
     frame->setEnabled(true);  // as the editing window does
     Tippe(*frame, "https://crm.example.test");
     frame->btnVerbindungTesten->click();
     TZEV_Crm_Zubito_API::InstallFabrik({});
-    EXPECT_TRUE(erhalten.NurVerbindungstest);
+    EXPECT_TRUE(erhalten.NurVerbindungstest);  // and the window was busy
+    EXPECT_FALSE(TQLNProgramm::Working(frame.get()));
     EXPECT_EQ(erhalten.Passwort, "streng-geheim");
     EXPECT_EQ(erhalten.PathKundensuche, "/customers");
     EXPECT_EQ(TestMeldungen::Texte(), QStringList({"Verbindung konnte nicht hergestellt werden!"}));

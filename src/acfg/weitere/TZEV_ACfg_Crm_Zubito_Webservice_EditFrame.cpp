@@ -96,9 +96,12 @@ void TZEV_ACfg_Crm_Zubito_Webservice_EditFrame::btnVerbindungTestenClick() {
                                               daten.Passwort,      daten.ClubmateHeader, daten.PathAuthToken,
                                               daten.PathKundensuche, true};
         std::unique_ptr<TZEV_Crm_Zubito_API> verbindung = TZEV_Crm_Zubito_API::Erzeuge();
+        // The test waits for the service: the window is busy (it neither saves nor
+        // closes meanwhile) and the button takes no second click, whatever happens.
+        const TQLNWorkGuard arbeit(window(), QStringLiteral("Verbindungsdaten testen"));
+        if (!arbeit) return;
         bool ok = false;
         {
-            // The test waits for the service: no second click meanwhile, whatever happens.
             struct Warten {
                 QPushButton* Knopf;
                 explicit Warten(QPushButton* k) : Knopf(k) {
