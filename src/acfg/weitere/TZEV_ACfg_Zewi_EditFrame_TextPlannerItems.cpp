@@ -17,7 +17,8 @@ using P = TZEV_ACfg_Zewi_EditFrame_TextPlannerItems;
 class TGruppenKopf : public QWidget {
 public:
     explicit TGruppenKopf(TVTQLNVRList& grid, QWidget* owner) : QWidget(owner), FGrid(grid) {
-        setFixedHeight(grid.header()->sizeHint().height());
+        // The grid's header has no height before it is shown: as high as a line of text.
+        setFixedHeight(fontMetrics().height() + 6);
         QHeaderView* h = grid.header();
         connect(h, &QHeaderView::sectionResized, this, [this] { update(); });
         connect(h, &QHeaderView::geometriesChanged, this, [this] { update(); });
@@ -28,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QHeaderView* h = FGrid.header();
-        const int links = FGrid.viewport()->mapTo(this, QPoint(0, 0)).x();
+        const int links = mapFromGlobal(FGrid.viewport()->mapToGlobal(QPoint(0, 0))).x();  // a sibling, not a child
         const auto abschnitt = [&](int von, int bis, const QString& text) {
             const int x = links + h->sectionViewportPosition(von);
             const int breite = h->sectionViewportPosition(bis) + h->sectionSize(bis) - h->sectionViewportPosition(von);
@@ -141,12 +142,8 @@ void TZEV_ACfg_Zewi_EditFrame_TextPlannerItems::ZeileAnfuegen(int ansicht, const
 
 void TZEV_ACfg_Zewi_EditFrame_TextPlannerItems::ZeilenZeigen() {
     vtTextPlanneritems->EndUpdate();
-    for (int c = CSpalteAnsicht; c <= CSpalteGanzMitarbeiter; ++c) {
-        const int vorher = vtTextPlanneritems->columnWidth(c);
-        vtTextPlanneritems->resizeColumnToContents(c);
-        // The captions stay readable however short the values are.
-        if (vtTextPlanneritems->columnWidth(c) < vorher) vtTextPlanneritems->setColumnWidth(c, vorher);
-    }
+    // Values and captions alike (the header counts as content).
+    for (int c = CSpalteAnsicht; c <= CSpalteGanzMitarbeiter; ++c) vtTextPlanneritems->resizeColumnToContents(c);
 }
 
 bool TZEV_ACfg_Zewi_EditFrame_TextPlannerItems::ZeileLesen(int ansicht, TZEV_Zewi_Pep_TextPlannerItems& i) const {

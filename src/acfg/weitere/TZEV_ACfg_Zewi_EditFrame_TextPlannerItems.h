@@ -30,7 +30,7 @@ public:
     static QStringList Schriftgroessen();
     // The values of a row; false when the grid has no row for the view.
     bool ZeileLesen(int ansicht, TZEV_Zewi_Pep_TextPlannerItems& items) const;
-    QSize sizeHint() const override { return {760, 300}; }
+    QSize sizeHint() const override { return {900, 300}; }
 
 protected:
     explicit TZEV_ACfg_Zewi_EditFrame_TextPlannerItems(QWidget* owner);
