@@ -21,6 +21,10 @@ namespace {
 const char* const CKontext = "TZEV_Taxfree_Planet_ThermalDruckPlanetLogoFrm";
 const QString CBuchen = QStringLiteral("TZEV_Taxfree_Planet_ThermalDruckPlanetLogoFrm.btnBuchenClick");
 
+std::unique_ptr<TSimpleMask> NeueMaske() {
+    return std::make_unique<TSimpleMask>(QStringLiteral("ACFGTAXF"), QStringLiteral("PLANET"), QStringLiteral("THDLOGO"));
+}
+
 // A stored size: 0 when unreadable.
 double GespeicherteCm(const QString& text) { return G::CmAusText(text).value_or(0.0); }
 }  // namespace
@@ -100,8 +104,7 @@ void TZEV_Taxfree_Planet_ThermalDruckPlanetLogoFrm::FormShow() {
     if (FGezeigt) return;
     FGezeigt = true;
     Aktion(QStringLiteral("TZEV_Taxfree_Planet_ThermalDruckPlanetLogoFrm.FormShow"), [&] {
-        FMaske = std::make_unique<TSimpleMask>(QStringLiteral("ACFGTAXF"), QStringLiteral("PLANET"),
-                                               QStringLiteral("THDLOGO"));
+        FMaske = NeueMaske();
         FAltBreite = GespeicherteCm(FMaske->ReadGlobalDef(QStringLiteral("BREITE"), {}));
         FAltHoehe = GespeicherteCm(FMaske->ReadGlobalDef(QStringLiteral("HOEHE"), {}));
         double breite = FAltBreite;
@@ -178,6 +181,7 @@ void TZEV_Taxfree_Planet_ThermalDruckPlanetLogoFrm::btnBuchenClick() {
                 Logo->SaveTologofile();
             }
             if (groesseGeaendert) {
+                if (!FMaske) FMaske = NeueMaske();  // the first show failed before it had one
                 FMaske->AddGlobalWriteCommand(QStringLiteral("BREITE"), TMaskWerte::AusFloat(*breite));
                 FMaske->AddGlobalWriteCommand(QStringLiteral("HOEHE"), TMaskWerte::AusFloat(*hoehe));
                 FMaske->ExecuteCommands();

@@ -35,18 +35,6 @@ struct TZEV_TaxFree_PlanetVerbindungsdaten {
     enum Umgebung { uTestOesterreichA4, uTestOesterreichThermal, uTestDeutschlandThermal, uLive };
     static QString UmgebungAbschnitt(Umgebung u);
     static std::optional<TZEV_TaxFree_PlanetVerbindungsdaten> ConstructDefault(Umgebung u);
-    static std::optional<TZEV_TaxFree_PlanetVerbindungsdaten> ConstructDefaultTestumgebung_Oesterreich_A4Druck() {
-        return ConstructDefault(uTestOesterreichA4);
-    }
-    static std::optional<TZEV_TaxFree_PlanetVerbindungsdaten> ConstructDefaultTestumgebung_Oesterreich_ThermalDruck() {
-        return ConstructDefault(uTestOesterreichThermal);
-    }
-    static std::optional<TZEV_TaxFree_PlanetVerbindungsdaten> ConstructDefaultTestumgebung_Deutschland_ThermalDruck() {
-        return ConstructDefault(uTestDeutschlandThermal);
-    }
-    static std::optional<TZEV_TaxFree_PlanetVerbindungsdaten> ConstructDefaultLiveUmgebung() {
-        return ConstructDefault(uLive);
-    }
 
     // "ws://host:port/pfad", "wss://..." or "host:port". Host and port (1 to
     // 65535; ws 80 and wss 443 when not given) must be there; secure is
