@@ -7,6 +7,7 @@
 #include "TZEV_HiddenMainForm_Trivelta.h"
 #include "acfg/TVerk15Configurator.h"
 #include "acfg/verk/TZEV_ACfg_VerkFrames.h"
+#include "acfg/weitere/TZEV_ACfg_WeitereFrames.h"
 #include "host/Exception.h"
 #include "host/TQLNDBSitzungsQuelle.h"
 #include "host/TQLNInfo.h"
@@ -73,6 +74,7 @@
 void InitialisiereUnits() {
     InitUnit_XKACfgDienst();  // ACfg types bound to configurators start them through it
     InitUnit_ACfgVerkFrames();  // edit frames of the till settings; no catalogue entries
+    InitUnit_ACfgWeitereFrames();  // tax-free, CRM and planner frames; the tax-free logo
     // Unit order: the catalogue's registration order.
     InitUnit_XKVR();
     InitUnit_XKFE();

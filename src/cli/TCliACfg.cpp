@@ -57,11 +57,12 @@ int ACfgTypen(const TCliAufruf&, TCliKontext& k) {
     const TZEV_ACfg_Registrierungen& reg = TZEV_ACfg_Registry::Registrierungen();
     for (const TZEV_ACfgType_Erw typ : TZEV_ACfg_TypKatalog::Standard().Typen()) {
         const TZEV_ACfGType_RegData daten = reg.Typen.value(typ);
-        // A group's data are the objects of its members; a member is edited in its group's frame.
+        // A group's data are the objects of its members; a member is edited in its group's frame;
+        // a type bound to a catalogue configurator is edited in the configurator's window.
         const bool gruppe = daten.Art == acfgArtGruppe;
         const bool datenklasse = TZEV_ACfg_Registry::GetDataClass(typ) != nullptr ||
                                  (gruppe && !TZEV_ACfg_Registry::GruppenMitglieder(typ).isEmpty());
-        const bool frame = daten.FrameClass != nullptr || (datenklasse && TZEV_ACfg_Registry::GruppeVon(typ) != 0);
+        const bool frame = daten.FrameClass != nullptr || daten.XKClass != nullptr || (datenklasse && TZEV_ACfg_Registry::GruppeVon(typ) != 0);
         k.Zeile({QString::number(typ), Bezeichnung(typ), JaNein(datenklasse), JaNein(frame)});
     }
     return cliOk;

@@ -106,6 +106,11 @@ QString TQLNProgramm::GetTerminalId() {
     return t.isEmpty() ? EigeneTerminalId() : t;
 }
 
+QString TQLNProgramm::GetKundenkennung() {
+    const QSettings ini(HostPaths::ProgramIniFile(), QSettings::IniFormat);
+    return IniText(ini, QStringLiteral("SYSTEM/KUNDENKENNUNG")).trimmed();
+}
+
 QString TQLNProgramm::EigeneTerminalId() {
     const QString env = qEnvironmentVariable("TRIVELTA_TERMINAL").trimmed();
     return env.isEmpty() ? QSysInfo::machineHostName() : env;

@@ -86,6 +86,9 @@ public:
     static QString GetTerminalId();
     // $TRIVELTA_TERMINAL when set, else the machine's host name.
     static QString EigeneTerminalId();
+    // The installation's customer identification with the product's maker:
+    // key KUNDENKENNUNG of section "SYSTEM" of the program ini; empty when unset.
+    static QString GetKundenkennung();
     static const TQLNSitzungsDaten& Sitzung();
 
     static bool RTypInSet(TRTyp_Erw typ, int typenSet);

@@ -132,7 +132,14 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
                           "31\tReduzierungsgründe je Reduzierungsart\tja\tja", "43\tDirekter Scan der Kundenkarte\tja\tja",
                           "80\tErlöskonto nach Artikelmerkmal\tja\tja", "38\tKartenterminal (ZVT)\tja\tja",
                           "18\tArtikel für Reparaturkosten\tja\tja", "33\tNebenartikel\tja\tja",
-                          "1\tVerkaufserfassung\tnein\tnein"})
+                          "1\tVerkaufserfassung\tnein\tnein",
+                          "108\tPlanet: Verbindungsdaten\tja\tja", "109\tPlanet: ausgeschlossene Artikel\tja\tja",
+                          "111\tPlanet: Schriften des Thermaldrucks\tja\tja",
+                          "112\tPlanet-Logo\tnein\tja", "128\tZubito: Verbindung zum Webservice\tja\tja",
+                          "168\tTexte der Planereinträge\tja\tja", "169\tTexte der Planereinträge: Tagesansicht\tja\tja",
+                          "170\tTexte der Planereinträge: Wochenansicht\tja\tja",
+                          "171\tTexte der Planereinträge: Monatsansicht\tja\tja",
+                          "172\tTexte der Planereinträge: Jahresansicht\tja\tja", "174\tAnzeige der Feiertage\tja\tja"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
     EXPECT_FALSE(QFileInfo::exists(HostPaths::DemoDatabaseFile()));
 }

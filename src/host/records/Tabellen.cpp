@@ -59,6 +59,7 @@
 #include "Tgbfile.h"
 #include "Tguvfile.h"
 #include "Tknrtypfile.h"
+#include "Tlogofile.h"
 #include "Tlartfile.h"
 #include "Tmerfile.h"
 #include "Tnbafile.h"
@@ -95,6 +96,7 @@ QList<TTabellenDeklaration> Deklarationen() {
                TGrndFile, Tskfile, Taufgfile>() + Von<Tacfgfile>() +
            Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>() +
            Von<Tmmfile, Tmmwvfile, Tmmwertfile, Tbavffile, Tbmhmfile, Tbmmmfile, Tmitafile, Tmitagrpfile, TMIEBFile>() +
-           Von<Tafmtfile, Tafsegfile, Trnkrfile>();
+           Von<Tafmtfile, Tafsegfile, Trnkrfile>() +
+           Von<Tlogofile>();
 }
 }  // namespace Tabellen
