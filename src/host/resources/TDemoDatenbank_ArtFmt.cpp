@@ -7,6 +7,7 @@
 
 #include "host/managers/TArtFmtMani.h"
 #include "host/managers/TZEV_MerkmalMani.h"
+#include "host/records/TAAFile.h"
 
 namespace TDemoDatenbank {
 void FuelleArtikelnummernformate() {
@@ -16,9 +17,14 @@ void FuelleArtikelnummernformate() {
     standard.AktivKz = CAktivKzStandard;
     standard.Segmente << TAFSegmentProps{AFS_LaufendeNummer, 6, 1, 0, {}, {}, {}};
     TArtFmtMani::Speichern(standard, {}, true);
-    // The head office numbers on after the demo articles.
+    // The head office numbers on after the highest demo article number.
+    qint64 hoechste = 0;
+    TAAFile aa;
+    aa.OpenNew(-1);
+    for (bool ok = aa.Get_first(); ok; ok = aa.Get_next()) hoechste = qMax(hoechste, aa.ArtNr.GetWert().toLongLong());
+    aa.Close();
     TArtNrKreis kreis = *TArtFmtMani::Nummernkreis(1, standard.Kennung);
-    kreis.Naechste = 110000;
+    kreis.Naechste = hoechste + 1;
     TArtFmtMani::NummernkreisSchreiben(kreis);
 
     const TZEV_ArtikelMerkmal_Helper merkmale;
