@@ -110,10 +110,11 @@ bool TZEV_TabeConf_Handler::DBString_2_Konfig(const QString& text, TZEV_TabeConf
         if (spalte < 0) continue;
         TZEV_TabeConf_Rec r = DefaultRec(spalte);
         r.Sichtbar = LeseBool(Wert(items, CSichtbar));
-        if (HintergrundfarbeKonfigurierbar()) {
+        // No colour item keeps the default; an unreadable one is 0; a value outside 24 bits is
+        // no colour of ours (a system colour of another program) and gives the default.
+        if (const QString text = Wert(items, CFarbe); HintergrundfarbeKonfigurierbar() && !text.isEmpty()) {
             bool ok = false;
-            const qlonglong farbe = Wert(items, CFarbe).toLongLong(&ok);
-            // A value outside 24 bits is no colour of ours (a system colour of another program): the default.
+            const qlonglong farbe = text.toLongLong(&ok);
             r.Backgroundfarbe = !ok ? 0 : (farbe >= 0 && farbe <= 0xFFFFFF ? quint32(farbe) : DefaultBackground());
         }
         if (EigeneSpaltenBezeichnungKonfigurierbar()) r.EigeneBezeichnung = Wert(items, CBez);

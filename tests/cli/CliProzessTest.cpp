@@ -129,7 +129,10 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
                           "49\tFehlermeldungen an der Kasse anzeigen\tja\tja", "44\tBestandsanzeige\tja\tja",
                           "101\tFilialen eines Rechners\tja\tja", "96\tZielfilialen der Kundenbestellung\tja\tja",
                           "27\tVorschläge für Positionsreduzierungen\tja\tja", "30\tVordefinierte Reduzierungen\tja\tja",
-                          "31\tReduzierungsgründe je Reduzierungsart\tja\tja", "1\tVerkaufserfassung\tnein\tnein"})
+                          "31\tReduzierungsgründe je Reduzierungsart\tja\tja", "3\tBonpositionen\tja\tja",
+                          "6\tBelegauswahl beim Belegstorno\tja\tja", "7\tBelegauswahl bei der Rücknahme\tja\tja",
+                          "95\tLeistungsarten der Kundenbestellung\tja\tja", "110\tPlanet: Belegauswahl\tja\tja",
+                          "161\tAnzeige der Kundenmerkmale\tja\tja", "1\tVerkaufserfassung\tnein\tnein"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
     EXPECT_FALSE(QFileInfo::exists(HostPaths::DemoDatabaseFile()));
 }

@@ -42,8 +42,10 @@ TZEV_TabeConf_EditView::TZEV_TabeConf_EditView(QWidget* parent) : QWidget(parent
     nk.Werte = {CStandard, "0", "1", "2", "3", "4"};
     g.SetSpaltenEditor(CNachkomma, nk);
     g.SetZeilenVerschiebbar(true);
+    g.ZelleAendernErlaubt = [this](const TVRRow& row, int column, const QVariant&, const QVariant&) {
+        return column != CSichtbar || Sperre(row) == 0;  // always shown
+    };
     g.ZelleEditierbar = [this](const TVRRow& row, int column) {
-        if (column == CSichtbar) return Sperre(row) == 0;  // always shown
         if (column == CNachkomma)
             return FHandler && FHandler->HatNachkommastellen(row.Cells.value(CIndex).toInt());
         return true;

@@ -100,15 +100,16 @@ void TZEV_TabeConf_FormelEditFrm::Uebernehmen() {
 }
 
 void TZEV_TabeConf_FormelEditFrm::Buchen() {
-    Aktion(QStringLiteral("TZEV_TabeConf_FormelEditFrm.Buchen"), [this] {
+    bool gueltig = false;
+    Aktion(QStringLiteral("TZEV_TabeConf_FormelEditFrm.Buchen"), [&] {
         Pruefen();
-        if (FGueltig) {
+        gueltig = FGueltig;
+        if (gueltig)
             TQLNInfo::ShowMeldung(0, {}, QStringLiteral("TRIVELTA"), 1042);
-            accept();
-        } else {
+        else
             TQLNInfo::ShowMeldung(0, {lblPruefung->text()}, QStringLiteral("TRIVELTA"), 1040);
-        }
     });
+    if (gueltig) accept();  // outside the guard, which would hold the window open
 }
 
 void TZEV_TabeConf_FormelEditFrm::keyPressEvent(QKeyEvent* e) {
