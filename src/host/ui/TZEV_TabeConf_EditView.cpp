@@ -55,19 +55,17 @@ TZEV_TabeConf_EditView::TZEV_TabeConf_EditView(QWidget* parent) : QWidget(parent
         while (fest < TabeKonfigComp->Rows().Count() && Sperre(TabeKonfigComp->Rows().Row(fest)) == 1) ++fest;
         return Sperre(row) != 1 && ziel >= fest;
     };
-    g.ZellGlyph = [this](const TVRRow& row, int column) {
-        return column == CBezeichnung && Sperre(row) != 0 ? TQLNGlyph::Hinweis : TQLNGlyph::Keine;
-    };
     g.ZellHinweis = [this](const TVRRow& row, int column) -> QString {
         const QString hint = row.Cells.value(CHint).toString();
         if (column != CBezeichnung || Sperre(row) == 0) return hint;
         const QString art = FGenus == genNeutrum ? QStringLiteral("Dieses") : FGenus == genFeminin ? QStringLiteral("Diese")
                                                                                                    : QStringLiteral("Dieser");
         return art + u' ' + FNominativ +
-               (Sperre(row) == 1 ? QStringLiteral(" wird immer und immer vorne angezeigt.")
+               (Sperre(row) == 1 ? QStringLiteral(" wird immer angezeigt und steht immer vorne.")
                                  : QStringLiteral(" wird immer angezeigt.")) +
                (hint.isEmpty() ? QString() : QString(u'\n' + hint));
     };
+    TabeKonfigComp->setMinimumSize(760, 320);  // every column of a till table without scrolling
     lay->addWidget(TabeKonfigComp, 1);
 
     auto* knoepfe = new QHBoxLayout;
@@ -83,11 +81,12 @@ TZEV_TabeConf_EditView::TZEV_TabeConf_EditView(QWidget* parent) : QWidget(parent
     btnFarbe = knopf("btnFarbe", QStringLiteral("Hintergrundfarbe…"));
     btnHoch->setIcon(TQLNGlyphen::Icon(TQLNGlyph::PfeilHoch));
     btnRunter->setIcon(TQLNGlyphen::Icon(TQLNGlyph::PfeilRunter));
+    knoepfe->addStretch(1);
+    lay->addLayout(knoepfe);
     lblHinweis = new QLabel(this);
     lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
     lblHinweis->setWordWrap(true);
-    knoepfe->addWidget(lblHinweis, 1);
-    lay->addLayout(knoepfe);
+    lay->addWidget(lblHinweis);
     const auto zeile = [this] {
         const TVRRow* r = TabeKonfigComp->FocusedRow();
         return r ? r->Index() : -1;
@@ -135,6 +134,7 @@ void TZEV_TabeConf_EditView::Konfig_2_View(const TZEV_TabeConf_Handler& handler,
                      : CStandard,
              handler.GetHint_4_Column(r.Spalte)});
         row.Tag = sperren.value(i);
+        if (row.Tag != 0) row.Schriftfarbe = QColor(Qt::darkGray);  // always shown: fixed by the table
         if (handler.HintergrundfarbeKonfigurierbar()) row.Farbe = TZEV_TabeConf_Int_2_Farbe(r.Backgroundfarbe);
     }
     g.SetColumnVisible(CFarbe, handler.HintergrundfarbeKonfigurierbar());
