@@ -4,8 +4,9 @@ namespace {
 bool IstLeer(QChar c) { return c.unicode() <= u' '; }
 }  // namespace
 
-QStringList TZEV_DelimitedText::Teile(const QString& text, QChar trenner) {
+QStringList TZEV_DelimitedText::Teile(const QString& text, QChar trenner, bool* offen) {
     QStringList out;
+    if (offen) *offen = false;
     const qsizetype n = text.size();
     qsizetype i = 0;
     const auto ueberspringe = [&] {
@@ -15,17 +16,18 @@ QStringList TZEV_DelimitedText::Teile(const QString& text, QChar trenner) {
     while (i < n) {
         QString teil;
         if (text[i] == u'"') {
-            for (++i; i < n; ++i) {
+            bool geschlossen = false;
+            for (++i; i < n && !geschlossen; ++i) {
                 if (text[i] != u'"') {
                     teil += text[i];
                 } else if (i + 1 < n && text[i + 1] == u'"') {
                     teil += u'"';
                     ++i;
                 } else {
-                    ++i;
-                    break;
+                    geschlossen = true;
                 }
             }
+            if (!geschlossen && offen) *offen = true;
         }
         // Unquoted characters up to the next separator or blank (also right after a closing quote).
         while (i < n && !IstLeer(text[i]) && text[i] != trenner) teil += text[i++];
@@ -45,7 +47,7 @@ QString TZEV_DelimitedText::Text(const QStringList& teile, QChar trenner) {
     QStringList out;
     for (const QString& t : teile) {
         bool quoten = false;
-        for (QChar c : t) quoten = quoten || (c.unicode() >= 1 && c.unicode() <= 32) || c == u'"' || c == trenner;
+        for (QChar c : t) quoten = quoten || c.unicode() <= 32 || c == u'"' || c == trenner;
         if (!quoten) {
             out << t;
             continue;

@@ -2,19 +2,21 @@
 // The host's delimited lists: items joined by a separator, quoted where they
 // must be. Used for stored column texts and the till's proposal lists.
 //
-// Writing: an item holding a character with code 1 to 32, a double quote or
-// the separator is enclosed in double quotes, each inner quote doubled; other
-// items, empty ones too, are written as they are. A list of exactly one empty
+// Writing: an item holding a character with code 0 to 32 (reading takes
+// them all for blanks), a double quote or the separator is enclosed in
+// double quotes, each inner quote doubled; other items, empty ones too, are
+// written as they are. A list of exactly one empty
 // item is written as "" (two quotes), so that it reads back as one item.
 // Reading: quoting is honoured; unquoted blanks and control characters
 // separate as the separator does and are ignored around items; an empty text
-// gives no item; a separator at the end gives a last empty item.
+// gives no item; a separator at the end gives a last empty item. A quote
+// left open takes the rest of the text into its item; offen then tells so.
 
 #include <QChar>
 #include <QString>
 #include <QStringList>
 
 namespace TZEV_DelimitedText {
-QStringList Teile(const QString& text, QChar trenner);
+QStringList Teile(const QString& text, QChar trenner, bool* offen = nullptr);
 QString Text(const QStringList& teile, QChar trenner);
 }  // namespace TZEV_DelimitedText

@@ -139,7 +139,11 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
                           "168\tTexte der Planereinträge\tja\tja", "169\tTexte der Planereinträge: Tagesansicht\tja\tja",
                           "170\tTexte der Planereinträge: Wochenansicht\tja\tja",
                           "171\tTexte der Planereinträge: Monatsansicht\tja\tja",
-                          "172\tTexte der Planereinträge: Jahresansicht\tja\tja", "174\tAnzeige der Feiertage\tja\tja"})
+                          "172\tTexte der Planereinträge: Jahresansicht\tja\tja", "174\tAnzeige der Feiertage\tja\tja",
+                          "3\tBonpositionen\tja\tja",
+                          "6\tBelegauswahl beim Belegstorno\tja\tja", "7\tBelegauswahl bei der Rücknahme\tja\tja",
+                          "95\tLeistungsarten der Kundenbestellung\tja\tja", "110\tPlanet: Belegauswahl\tja\tja",
+                          "161\tAnzeige der Kundenmerkmale\tja\tja"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
     EXPECT_FALSE(QFileInfo::exists(HostPaths::DemoDatabaseFile()));
 }

@@ -16,6 +16,9 @@
 #include "TZEV_ACfg_EditFrame_Rekla_Ablauf.h"
 #include "TZEV_ACfg_EditFrame_Verk_Ebs_Zielfilialen.h"
 #include "TZEV_ACfg_EditFrame_ZVT_Config.h"
+#include "TZEV_ACfg_TabeConfAndSortFrame.h"
+#include "TZEV_ACfg_Verk_TabeBonPos_EditFrame.h"
+#include "TZEV_ACfg_Verk_TabeConf_EditFrame.h"
 #include "TZEV_EditFrame_MultBoolParms.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "host/acfg/TZEV_ACfg_Verk_Artikel.h"
@@ -24,6 +27,7 @@
 #include "host/acfg/TZEV_ACfg_Verk_Reduzierungen.h"
 #include "host/acfg/TZEV_ACfg_Verk_Schalter.h"
 #include "host/acfg/TZEV_ACfg_Verk_ZVT_Config.h"
+#include "host/acfg/TZEV_ACfg_Verk_Tabellen.h"
 #include "host/acfg/TZEV_BooleanParmConfigBase.h"
 
 void InitUnit_ACfgVerkFrames() {
@@ -42,6 +46,16 @@ void TZEV_ACfg_VerkFrames_Registrieren() {
     R::RegisterACfgClass(71, ACfgFrameClass<TZEV_ACfg_EditFrame_OffenPostenZeigen>(),
                          ACfgDataClass<TZEV_ACfg_Verk_OffenPostenZeigen>());
     R::RegisterACfgClass(38, ACfgFrameClass<TZEV_ACfg_EditFrame_ZVT_Config>(), ACfgDataClass<TZEV_ACfg_Verk_ZVT_Config>());
+    R::RegisterACfgClass(3, ACfgFrameClass<TZEV_ACfg_Verk_TabeBonPos_EditFrame>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_TabeBonPos_Konfig>());
+    R::RegisterACfgClass(TZEV_ACfg_Verk_TabeBelegstorno_Konfig::ConfigType(),
+                         ACfgFrameClass<TZEV_ACfg_Verk_TabeBelegAuswahl_EditFrame>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_TabeBelegstorno_Konfig>());
+    R::RegisterACfgClass(TZEV_ACfg_Verk_TabeRuecknahmeBeleg_Konfig::ConfigType(),
+                         ACfgFrameClass<TZEV_ACfg_Verk_TabeBelegAuswahl_EditFrame>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_TabeRuecknahmeBeleg_Konfig>());
+    R::RegisterACfgClass(95, ACfgFrameClass<TZEV_ACfg_Verk_MutlBtnsEbsLar_EditFrame>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_MutlBtnsEbsLar>());
     R::RegisterACfgClass(27, ACfgFrameClass<TACfg_VorschlagReduzierung_EditFrame>(),
                          ACfgDataClass<TZEV_ACfg_Verk_PosReduVorschlaege>());
     R::RegisterACfgClass(28, ACfgFrameClass<TACfg_VorschlagReduzierung_EditFrame>(),
@@ -64,9 +78,14 @@ void TZEV_ACfg_VerkFrames_Registrieren() {
                          ACfgDataClass<TZEV_ACfg_Verk_RechnerUndFil>());
     R::RegisterACfgClass(96, ACfgFrameClass<TZEV_ACfg_EditFrame_Verk_Ebs_Zielfilialen>(),
                          ACfgDataClass<TZEV_ACfg_Verk_Ebs_Zielfilialen>());
+    R::RegisterACfgClass(TZEV_ACfg_Verk_TabePlanetTaxFree_Konfig::ConfigType(),
+                         ACfgFrameClass<TZEV_ACfg_Verk_TabePlanetTaxFree_EditFrame>(),
+                         ACfgDataClass<TZEV_ACfg_Verk_TabePlanetTaxFree_Konfig>());
     R::RegisterACfgGroup_EditFrame(58, ACfgFrameClass<TZEV_EditFrame_MultBoolParms>());
     R::RegisterACfgGroup_EditFrame(45, ACfgFrameClass<TZEV_EditFrame_MultBoolParms>());
     R::RegisterACfgClass(80, ACfgFrameClass<TZEV_ACfg_ErloeseArtikelMerkmal_EditFrame>(),
                          ACfgDataClass<TZEV_ACfg_ErloeseArtikelMerkmal>());
     TZEV_BoolParms_Registrieren();  // the members of 45 and 58
+    R::RegisterACfgClass(161, ACfgFrameClass<TZEV_ACfg_Kundenmerkmale_Anzeige_EditFrame>(),
+                         ACfgDataClass<TZEV_ACfg_Kundenmerkmale_Anzeige>());
 }

@@ -10,6 +10,7 @@
 #include <QCompleter>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringListModel>
@@ -80,6 +81,15 @@ int TVRListModel::rowCount(const QModelIndex& parent) const {
 
 int TVRListModel::columnCount(const QModelIndex&) const { return FGrid.FColumns.size(); }
 
+namespace {
+// A number in a column with its own format: German decimals, percentages with " %".
+QString ZahlText(double wert, const TVRColumn& spalte) {
+    const QString zahl = spalte.Nachkommastellen >= 0 ? QLocale(QLocale::German).toString(wert, 'f', spalte.Nachkommastellen)
+                                                      : QLocale(QLocale::German).toString(wert);
+    return spalte.Prozent ? zahl + QStringLiteral(" %") : zahl;
+}
+}  // namespace
+
 QVariant TVRListModel::data(const QModelIndex& index, int role) const {
     const TVRRow* r = RowOf(index);
     if (!r) return {};
@@ -91,8 +101,12 @@ QVariant TVRListModel::data(const QModelIndex& index, int role) const {
             if (role == Qt::ToolTipRole && FGrid.ZellHinweis && !FGrid.IstLeerzeile(r))
                 if (QString h = FGrid.ZellHinweis(*r, c); !h.isEmpty()) return h;
             if (art == TVRZellArt::Haken) return {};  // the glyph only
-            const QString text = art == TVRZellArt::Dezimal
-                                     ? FGrid.Regel(c).Text(c < r->Cells.size() ? r->Cells[c] : QVariant())
+            const QVariant wert = c < r->Cells.size() ? r->Cells[c] : QVariant();
+            const TVRColumn* spalte = c < FGrid.FColumns.size() ? &FGrid.FColumns[c] : nullptr;
+            const QString text = art == TVRZellArt::Dezimal ? FGrid.Regel(c).Text(wert)
+                                 : spalte && (spalte->Nachkommastellen >= 0 || spalte->Prozent) &&
+                                         wert.typeId() == QMetaType::Double
+                                     ? ZahlText(wert.toDouble(), *spalte)
                                      : r->Text(c);
             return FGrid.ZellText && !FGrid.IstLeerzeile(r) ? FGrid.ZellText(*r, c, text) : text;
         }
@@ -101,6 +115,7 @@ QVariant TVRListModel::data(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole:
             if (r->Disabled) return TQLNForm::GetQLNColor(123);
             if (r->Farbe.isValid()) return r->Farbe;
+            if (c < FGrid.FColumns.size() && FGrid.FColumns[c].Farbe.isValid()) return FGrid.FColumns[c].Farbe;
             if (FGrid.FOddRowColor && !index.parent().isValid() && (index.row() % 2) == 1)
                 return TQLNForm::GetQLNColor(121);
             return {};

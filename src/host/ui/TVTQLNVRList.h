@@ -26,6 +26,9 @@ struct TVRColumn {
     bool Visible = true;
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
     TVRSpaltenEditor Editor;  // Anzeige: display only
+    QColor Farbe;             // background of the column; invalid: the grid's own
+    int Nachkommastellen = -1;  // numbers shown with this many decimals; -1: as they come
+    bool Prozent = false;       // numbers shown as percentages
 };
 
 class TVRListModel : public QAbstractItemModel {
