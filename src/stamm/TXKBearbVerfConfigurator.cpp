@@ -64,29 +64,23 @@ void TXKBearbVerfConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKBearbVerfConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKBearbVerfConfigurator.GetFirst", [&] {
         line.clear();
         FFile->ClearBuffer();
         FFile->SetIndex(FFile->IndexPrimaer);
         if (!FFile->Get_first()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKBearbVerfConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKBearbVerfConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKBearbVerfConfigurator.GetNext", [&] {
         line.clear();
         if (!FFile->Get_next()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKBearbVerfConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKBearbVerfConfigurator::LeseId(const QString& idText) {

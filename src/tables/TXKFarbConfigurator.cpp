@@ -58,29 +58,23 @@ void TXKFarbConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKFarbConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKFarbConfigurator.GetFirst", [&] {
         line.clear();
         FFarbFile->ClearBuffer();
         FFarbFile->SetIndex(FFarbFile->IndexPrimaer);
         if (!FFarbFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKFarbConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKFarbConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKFarbConfigurator.GetNext", [&] {
         line.clear();
         if (!FFarbFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKFarbConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKFarbConfigurator::SwitchControlEnabled_4_Mode_Edit(int index) { return index != FFieldIndNummer; }

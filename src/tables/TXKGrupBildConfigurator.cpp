@@ -146,7 +146,7 @@ void TXKGrupBildConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKGrupBildConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKGrupBildConfigurator.GetFirst", [&] {
         line.clear();
         Tgbfile& f = *FGbFile;
         f.ClearBuffer();
@@ -173,14 +173,11 @@ bool TXKGrupBildConfigurator::GetFirst(QStringList& line) {
             return true;
         }
         return false;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKGrupBildConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKGrupBildConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKGrupBildConfigurator.GetNext", [&] {
         line.clear();
         for (bool ok = FGbFile->Get_next_extMode(); ok; ok = FGbFile->Get_next_extMode()) {
             if (!Passt()) continue;
@@ -188,10 +185,7 @@ bool TXKGrupBildConfigurator::GetNext(QStringList& line) {
             return true;
         }
         return false;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKGrupBildConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 int TXKGrupBildConfigurator::FindeFreienGrupBildTyp(QChar kennung) {

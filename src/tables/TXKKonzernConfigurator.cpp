@@ -117,7 +117,7 @@ void TXKKonzernConfigurator::FillFields(QStringList& line) {
 }
 
 bool TXKKonzernConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKKonzernConfigurator.GetFirst", [&] {
         line.clear();
         FPartner.Laden();
         FKonzFile->ClearBuffer();
@@ -125,22 +125,16 @@ bool TXKKonzernConfigurator::GetFirst(QStringList& line) {
         if (!FKonzFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKKonzernConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKKonzernConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKKonzernConfigurator.GetNext", [&] {
         line.clear();
         if (!FKonzFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKKonzernConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 void TXKKonzernConfigurator::FillNewLine(QStringList& line) {

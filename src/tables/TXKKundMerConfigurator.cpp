@@ -61,7 +61,7 @@ void TXKKundMerConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKKundMerConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKKundMerConfigurator.GetFirst", [&] {
         line.clear();
         FGbFile->ClearBuffer();
         FGbFile->ExtendedFilterClear();
@@ -70,22 +70,16 @@ bool TXKKundMerConfigurator::GetFirst(QStringList& line) {
         if (!FGbFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKKundMerConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKKundMerConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKKundMerConfigurator.GetNext", [&] {
         line.clear();
         if (!FGbFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKKundMerConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKKundMerConfigurator::BuchenTesten(const QString& code, const QStringList& alt, const QStringList& neu) {

@@ -147,7 +147,7 @@ void TXKKursConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKKursConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKKursConfigurator.GetFirst", [&] {
         line.clear();
         FWaehrungen.Laden();
         FKsFile->ClearBuffer();
@@ -156,22 +156,16 @@ bool TXKKursConfigurator::GetFirst(QStringList& line) {
         if (!FKsFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKKursConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKKursConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKKursConfigurator.GetNext", [&] {
         line.clear();
         if (!FKsFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKKursConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKKursConfigurator::SwitchControlEnabled_4_Mode_Edit(int index) {

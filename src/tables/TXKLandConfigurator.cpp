@@ -75,29 +75,23 @@ void TXKLandConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKLandConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKLandConfigurator.GetFirst", [&] {
         line.clear();
         FLdFile->ClearBuffer();
         FLdFile->SetIndex(FLdFile->IndexPrimaer);
         if (!FLdFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKLandConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKLandConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKLandConfigurator.GetNext", [&] {
         line.clear();
         if (!FLdFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKLandConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKLandConfigurator::Lese(const QString& kuerzel) {

@@ -108,29 +108,23 @@ void TXKMWSTConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKMWSTConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKMWSTConfigurator.GetFirst", [&] {
         line.clear();
         FMwFile->ClearBuffer();
         FMwFile->SetIndex(FMwFile->IndexPrimaer);
         if (!FMwFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKMWSTConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKMWSTConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKMWSTConfigurator.GetNext", [&] {
         line.clear();
         if (!FMwFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKMWSTConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 void TXKMWSTConfigurator::FillNewLine(QStringList& line) {

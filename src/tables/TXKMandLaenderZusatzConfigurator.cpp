@@ -90,7 +90,7 @@ void TXKMandLaenderZusatzConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKMandLaenderZusatzConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKMandLaenderZusatzConfigurator.GetFirst", [&] {
         line.clear();
         FMandanten.Laden();
         FMalzFile->ClearBuffer();
@@ -98,22 +98,16 @@ bool TXKMandLaenderZusatzConfigurator::GetFirst(QStringList& line) {
         if (!FMalzFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKMandLaenderZusatzConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKMandLaenderZusatzConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKMandLaenderZusatzConfigurator.GetNext", [&] {
         line.clear();
         if (!FMalzFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKMandLaenderZusatzConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 // The key (client, country, date) stays; the insert alone tests it for duplicates.

@@ -142,7 +142,7 @@ void TXKPMConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKPMConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKPMConfigurator.GetFirst", [&] {
         line.clear();
         FGmerFile->ClearBuffer();
         FGmerFile->ExtendedFilterClear();
@@ -151,22 +151,16 @@ bool TXKPMConfigurator::GetFirst(QStringList& line) {
         if (!FGmerFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKPMConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKPMConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKPMConfigurator.GetNext", [&] {
         line.clear();
         if (!FGmerFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKPMConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKPMConfigurator::BuchenTesten(const QString& code, const QStringList&, const QStringList& neu) {

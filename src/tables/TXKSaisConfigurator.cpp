@@ -127,7 +127,7 @@ void TXKSaisConfigurator::FillFields(QStringList& line) {
 }
 
 bool TXKSaisConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKSaisConfigurator.GetFirst", [&] {
         line.clear();
         FStFile->ClearBuffer();
         FStFile->ExtendedFilterClear();
@@ -135,22 +135,16 @@ bool TXKSaisConfigurator::GetFirst(QStringList& line) {
         if (!FStFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKSaisConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKSaisConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKSaisConfigurator.GetNext", [&] {
         line.clear();
         if (!FStFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKSaisConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 void TXKSaisConfigurator::FillWertevorrat(int index, QStringList& liste) {

@@ -65,29 +65,23 @@ void TXKSprachConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKSprachConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKSprachConfigurator.GetFirst", [&] {
         line.clear();
         FLgFile->ClearBuffer();
         FLgFile->SetIndex(FLgFile->IndexPrimaer);
         if (!FLgFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKSprachConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKSprachConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKSprachConfigurator.GetNext", [&] {
         line.clear();
         if (!FLgFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKSprachConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 void TXKSprachConfigurator::FillWertevorrat(int index, QStringList& liste) {

@@ -96,29 +96,23 @@ void TXKWEConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKWEConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKWEConfigurator.GetFirst", [&] {
         line.clear();
         FWeFile->ClearBuffer();
         FWeFile->SetIndex(FWeFile->IndexPrimaer);
         if (!FWeFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKWEConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKWEConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKWEConfigurator.GetNext", [&] {
         line.clear();
         if (!FWeFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKWEConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 void TXKWEConfigurator::FillNewLine(QStringList& line) {

@@ -110,7 +110,7 @@ void TXKWGSConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKWGSConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKWGSConfigurator.GetFirst", [&] {
         line.clear();
         FWgsFile->ClearBuffer();
         FWgsFile->ExtendedFilterClear();
@@ -118,22 +118,16 @@ bool TXKWGSConfigurator::GetFirst(QStringList& line) {
         if (!FWgsFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKWGSConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKWGSConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKWGSConfigurator.GetNext", [&] {
         line.clear();
         if (!FWgsFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKWGSConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 void TXKWGSConfigurator::FillNewLine(QStringList& line) {

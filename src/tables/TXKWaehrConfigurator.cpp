@@ -70,29 +70,23 @@ void TXKWaehrConfigurator::FillFields(QStringList& line) const {
 }
 
 bool TXKWaehrConfigurator::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TXKWaehrConfigurator.GetFirst", [&] {
         line.clear();
         FWhFile->ClearBuffer();
         FWhFile->SetIndex(FWhFile->IndexPrimaer);
         if (!FWhFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKWaehrConfigurator.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKWaehrConfigurator::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TXKWaehrConfigurator.GetNext", [&] {
         line.clear();
         if (!FWhFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKWaehrConfigurator.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TXKWaehrConfigurator::SwitchControlEnabled_4_Mode_Edit(int index) { return index != FFieldIndKurzBez; }

@@ -97,7 +97,7 @@ TEST_F(ACfgWeitereTest, TaxFreeConnectionRoundTripsAndHidesTheActivationCode) {
         Tippe(f, Vollstaendig());
         f.edtWebsocket->setText("tf.example.test");
         f.btnVerbindungTesten->click();
-        EXPECT_EQ(TestMeldungen::Texte().value(0), "Bitte geben Sie eine gültige Adresse für den Websocket an an.");
+        EXPECT_EQ(TestMeldungen::Texte().value(0), "Bitte geben Sie eine gültige Adresse für den Websocket an.");
         EXPECT_TRUE(f.edtWebsocket->hasFocus());
         f.edtWebsocket->setText(Vollstaendig().Websocket);
         f.btnVerbindungTesten->click();  // all checks pass: nothing is shown

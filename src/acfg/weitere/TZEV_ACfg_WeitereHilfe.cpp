@@ -18,7 +18,10 @@ QLineEdit* Feld(QFormLayout& form, const char* name, const QString& label, int m
 
 bool BefundZeigen(const TZEV_Pruefbefund& befund, const QList<QWidget*>& felder) {
     if (befund.Ok()) return true;
-    TQLNInfo::ShowMeldung(0, {befund.Text}, QStringLiteral("STANDARD"), 1109);
+    // The message ends in "an." itself; two of the websocket texts carry their own "an".
+    QString text = befund.Text;
+    if (text.endsWith(QLatin1String(" an"))) text.chop(3);
+    TQLNInfo::ShowMeldung(0, {text}, QStringLiteral("STANDARD"), 1109);
     if (QWidget* f = felder.value(befund.Feld)) f->setFocus();
     return false;
 }

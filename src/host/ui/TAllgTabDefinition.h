@@ -85,4 +85,9 @@ public:
     virtual void SetAktivesFenster(TQLNForm* fenster) = 0;
     // Field enabling from a change handler: the single form listens.
     std::function<void(int index, bool enabled)> OnFeldEnabled;
+
+protected:
+    // One read of GetFirst/GetNext: a failure is reported under `wo` ("Class.GetFirst")
+    // and ends the list, so the overview shows what it has read and stays usable.
+    static bool LiesZeile(const char* wo, const std::function<bool()>& lesen);
 };

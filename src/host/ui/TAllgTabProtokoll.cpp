@@ -175,6 +175,15 @@ bool Ausfuehren(TAllgTabDefinition& def, const QString& code, const QStringList&
 
 }  // namespace TAllgTabProtokoll
 
+bool TAllgTabDefinition::LiesZeile(const char* wo, const std::function<bool()>& lesen) {
+    try {
+        return lesen();
+    } catch (const std::exception& e) {
+        TQLNInfo::RegisterException(QString::fromLatin1(wo), e, true);
+        return false;
+    }
+}
+
 bool TAllgTabDefinition::LiesGespeicherteZeile(const QStringList& zeile, QStringList& gespeichert) {
     gespeichert.clear();
     QStringList line;

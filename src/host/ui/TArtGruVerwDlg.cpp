@@ -52,7 +52,7 @@ void TArtGruTabelle::FillFields(QStringList& line) const {
 }
 
 bool TArtGruTabelle::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TArtGruTabelle.GetFirst", [&] {
         line.clear();
         FFile->ClearBuffer();
         FFile->ExtendedFilterClear();
@@ -61,22 +61,16 @@ bool TArtGruTabelle::GetFirst(QStringList& line) {
         if (!FFile->Get_first_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TArtGruTabelle.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TArtGruTabelle::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TArtGruTabelle.GetNext", [&] {
         line.clear();
         if (!FFile->Get_next_extMode()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TArtGruTabelle.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 int TArtGruTabelle::NaechsteNummer() {

@@ -36,29 +36,23 @@ void TMarkenTabelle::FillFields(QStringList& line) const {
 }
 
 bool TMarkenTabelle::GetFirst(QStringList& line) {
-    try {
+    return LiesZeile("TMarkenTabelle.GetFirst", [&] {
         line.clear();
         FFile->ClearBuffer();
         FFile->SetIndex(FFile->IndexPrimaer);
         if (!FFile->Get_first()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TMarkenTabelle.GetFirst"), e, true);
-        return false;
-    }
+    });
 }
 
 bool TMarkenTabelle::GetNext(QStringList& line) {
-    try {
+    return LiesZeile("TMarkenTabelle.GetNext", [&] {
         line.clear();
         if (!FFile->Get_next()) return false;
         FillFields(line);
         return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TMarkenTabelle.GetNext"), e, true);
-        return false;
-    }
+    });
 }
 
 void TMarkenTabelle::FillNewLine(QStringList& line) {
