@@ -116,9 +116,9 @@ bool TTSE_Download::Hole(const QUrl& url, const QString& datei, int timeoutMs, q
     else if (netzFehler == QNetworkReply::OperationCanceledError || netzFehler == QNetworkReply::TimeoutError)
         fehler = QStringLiteral("Zeitüberschreitung beim Herunterladen von „%1“.").arg(url.toString());
     else if (status >= 400) fehler = QStringLiteral("Der Server antwortet mit Status %1.").arg(status);
-    else if (netzFehler != QNetworkReply::NoError) fehler = netzText;
     else if (angekuendigt.isValid() && angekuendigt.toLongLong() != gelesen)
         fehler = QStringLiteral("Die Datei kam unvollständig an (%1 von %2 Bytes).").arg(gelesen).arg(angekuendigt.toLongLong());
+    else if (netzFehler != QNetworkReply::NoError) fehler = netzText;
     else if (erwarteteBytes > 0 && gelesen != erwarteteBytes)
         fehler = QStringLiteral("Die Datei hat %1 Bytes statt %2.").arg(gelesen).arg(erwarteteBytes);
     if (!fehler.isEmpty()) {
