@@ -78,7 +78,7 @@ TfrmXKTSE::TfrmXKTSE(const QString& id, QWidget* parent)
     memUpdate = new QPlainTextEdit(grpTreiber);
     memUpdate->setObjectName(QStringLiteral("memUpdate"));
     memUpdate->setReadOnly(true);
-    memUpdate->setMaximumHeight(110);
+    memUpdate->setMaximumHeight(130);
     updateLay->addWidget(memUpdate);
     auto* updateKnoepfe = new QHBoxLayout;
     btnTreiberUpdate = new QPushButton(QStringLiteral("TSE-Treiber aktualisieren"), grpTreiber);
@@ -404,6 +404,7 @@ void TfrmXKTSE::NachGeraeteAufruf(int status, const TTSE_KassenDaten& d, QPushBu
     lblKassenId->setText(d.KassenId);
     lblSeriennummer->setText(d.Seriennummer);
     knopf->setEnabled(status != 6 && status != 7);
+    knopf->setVisible(knopf->isEnabled());
     grpAktivierung->setEnabled(btnAktivieren->isEnabled() || btnVerbinden->isEnabled());
     btnPinsAendern->setEnabled(status == 6);
     pgcSeiten->setCurrentWidget(tsParameter);
