@@ -71,7 +71,9 @@ QString TTSE_TreiberPflege::Aktualisieren(const Rueckmeldung& r) {
 
     hinweis(QStringLiteral("Bitte warten - TSE-Treiber wird heruntergeladen ..."));
     QString fehler;
-    const QUrl url(FServerUrl + QLatin1Char('/') + server.Verzeichnis + QLatin1Char('/') + server.Dateiname);
+    // The folder may be written the Windows way ("tse\\win64").
+    const QUrl url(FServerUrl + QLatin1Char('/') + QString(server.Verzeichnis).replace(u'\\', u'/') + QLatin1Char('/') +
+                   server.Dateiname);
     if (!TTSE_Download::Hole(url, zip, CPaketTimeoutMs, server.BytesFileSize, CPaketMaxBytes, fehler)) {
         aufraeumen();
         return QStringLiteral("Der Treiber konnte nicht herutergeladen werden.\n") + fehler;

@@ -307,16 +307,12 @@ void TfrmXKTSE::StatusZeigen(int status) {
 }
 
 void TfrmXKTSE::PinsZeigen(const TTSE_KassenDaten& d) {
-    // A PIN the user is typing stays; the device's PINs only fill untouched fields.
-    const auto setze = [](QLineEdit* e, int pin) {
+    // A PIN the user has typed stays; the device's PINs (none for a device to
+    // connect) only fill untouched fields.
+    const auto setze = [this](QLineEdit* e, int pin) {
         if (e->isModified()) return;
-        e->setText(pin > 0 ? QStringLiteral("%1").arg(pin, 5, 10, QLatin1Char('0')) : QString());
+        e->setText(pin > 0 && FStatus != 5 ? QStringLiteral("%1").arg(pin, 5, 10, QLatin1Char('0')) : QString());
     };
-    if (FStatus == 5) {
-        edtAdminPin->clear();
-        edtTimeAdminPin->clear();
-        return;
-    }
     setze(edtAdminPin, d.AdminPin);
     setze(edtTimeAdminPin, d.TimeAdminPin);
 }
@@ -490,7 +486,8 @@ bool TfrmXKTSE::btnTestClick() {
 bool TfrmXKTSE::btnPinsAendernClick() {
     bool aufgerufen = false;
     Aktion(QStringLiteral("TfrmXKTSE.btnPinsAendernClick"), [&] {
-        if (!FMani->TSE_Aktiv()) return;
+        if (!FMani->TSE_Aktiv())
+            return Meldung(QStringLiteral("Die TSE ist für diese Kasse nicht eingeschaltet (Parameter TSEAKTIV)."));
         if (edtResetPuk->text().trimmed().isEmpty())
             return Meldung(QStringLiteral("Bitte geben Sie die PUK ein, die Sie bei Aktivierung der TSE vergeben haben!"));
         const int puk = PinLesen(edtResetPuk), admin = PinLesen(edtNeueAdminPin), timeAdmin = PinLesen(edtNeueTimeAdminPin);
@@ -509,6 +506,10 @@ bool TfrmXKTSE::btnPinsAendernClick() {
 bool TfrmXKTSE::btnTreiberUpdateClick() {
     bool ergebnis = false;
     Aktion(QStringLiteral("TfrmXKTSE.btnTreiberUpdateClick"), [&] {
+        if (FProgress && FProgress->Abgebrochen()) {  // a cancelled display would stop the next wait at once
+            delete FProgress;
+            FProgress = nullptr;
+        }
         if (!FProgress) {
             FProgress = new TQLNStdProgressDialog(QStringLiteral("Treiber installieren ..."), 420, 160, this);
             FProgress->AddCounter(QStringLiteral("Warten"), QStringLiteral("Die Installation kann bis zu 20 Minuten dauern"));

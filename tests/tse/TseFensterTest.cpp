@@ -66,9 +66,9 @@ protected:
     void Server(const QString& version, const QByteArray& paket = {}, qint64 groesse = -1) {
         const QString name = QStringLiteral("TSETreiber_") + QString(version).remove(u'.') + QStringLiteral(".zip");
         FServer.Pfade["/treiber/TSETreiber_Versioninfo.txt"] = {
-            200, "[Epson_Windows64bit]\r\nVersion=" + version.toUtf8() + "\r\nVerzeichnis=tse\r\nDateiname=" + name.toUtf8() +
+            200, "[Epson_Windows64bit]\r\nVersion=" + version.toUtf8() + "\r\nVerzeichnis=pakete\\tse\r\nDateiname=" + name.toUtf8() +
                      "\r\nBytesFileSize=" + QByteArray::number(groesse >= 0 ? groesse : paket.size()) + "\r\n"};
-        FServer.Pfade["/treiber/tse/" + name.toUtf8()] = {200, paket};
+        FServer.Pfade["/treiber/pakete/tse/" + name.toUtf8()] = {200, paket};  // the folder was given the Windows way
         FPaketName = name;
     }
 
@@ -304,6 +304,12 @@ TEST_F(TseFensterTest, ConnectionAsksAboutTheClosingWithoutCountAndNeedsThePins)
     EXPECT_TRUE(frm.lblPuk->isHidden());
     EXPECT_FALSE(frm.lblErklaerungVerbinden->isHidden());
     EXPECT_TRUE(frm.edtAdminPin->text().isEmpty());
+    // a PIN typed before the window is activated again stays
+    frm.edtAdminPin->setText("99999");
+    frm.edtAdminPin->setModified(true);
+    frm.Aktivierung();
+    EXPECT_EQ(frm.edtAdminPin->text(), QStringLiteral("99999"));
+    frm.edtAdminPin->clear();
     const int vorher = ZaehlGeraet::Aufrufe;
     TestMeldungen::Erwarte(QStringLiteral("Ein Kassenabschluss ohne Zählung"), mrNein);
     EXPECT_FALSE(frm.btnVerbindenClick());
