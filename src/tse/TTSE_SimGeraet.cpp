@@ -97,6 +97,10 @@ int TTSE_SimGeraet::TSE_Aktivieren(int adminPin, int timeAdminPin, int puk, int 
     s.TimeAdminPin = timeAdminPin;
     s.PukSalz = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
     s.PukHash = Hash(s.PukSalz, puk);
+    return Verbinde(s, rid, daten);
+}
+
+int TTSE_SimGeraet::Verbinde(Stand& s, int rid, TTSE_KassenDaten& daten) {
     s.KassenId = KassenIdVon(rid);
     s.Zustand = 6;
     Schreibe(s);
@@ -110,12 +114,7 @@ int TTSE_SimGeraet::TSE_Connect(int adminPin, int timeAdminPin, int rid, TTSE_Ka
     if (!s.Eingesteckt) return 2;
     if (s.Zustand == 3) return 10;
     if (s.AdminPin != adminPin || s.TimeAdminPin != timeAdminPin) return 8;
-    s.KassenId = KassenIdVon(rid);
-    s.Zustand = 6;
-    Schreibe(s);
-    daten.KassenId = s.KassenId;
-    daten.Seriennummer = s.Seriennummer;
-    return Antwort(s);
+    return Verbinde(s, rid, daten);
 }
 
 int TTSE_SimGeraet::TSE_UnblockPINs(int puk, int adminPin, int timeAdminPin) {

@@ -43,6 +43,7 @@ private:
     Stand Lies() const;
     void Schreibe(const Stand& s) const;
     int Antwort(const Stand& s);  // notes expiry and signatures, gives 6 or 7 for an active device
+    int Verbinde(Stand& s, int rid, TTSE_KassenDaten& daten);  // the device now serves this till
     static QByteArray Hash(const QByteArray& salz, int puk);
     QString FDatei;
 };

@@ -364,6 +364,10 @@ void TfrmXKTSE::Aktivierung() {
         lblKassenId->setText(d.KassenId);
         lblSeriennummer->setText(d.Seriennummer);
         if (FTreiber.FTreiberOK) PinsZeigen(d);
+        else {  // nothing was asked: no values of an earlier call
+            lblGueltigBis->clear();
+            lblSignaturen->clear();
+        }
         KnopfRegel();
     } catch (const std::exception& e) {
         TQLNInfo::RegisterException(QStringLiteral("TfrmXKTSE.Aktivierung"), e, true);
@@ -374,7 +378,6 @@ void TfrmXKTSE::Aktivierung() {
     btnTreiberUpdate->setEnabled(FTreiber.FTreiberUpdate);
     if (btnAktivieren->isEnabled() || btnVerbinden->isEnabled()) pgcSeiten->setCurrentWidget(tsAktivieren);
     else if (FStatus == 6) pgcSeiten->setCurrentWidget(tsPinsZuruecksetzen);
-    FErsteAktivierungFertig = true;
 }
 
 int TfrmXKTSE::PinLesen(const QLineEdit* e) {
@@ -395,7 +398,14 @@ bool TfrmXKTSE::VorbedingungenAktivierung() {
     return true;
 }
 
-void TfrmXKTSE::NachGeraeteAufruf(int status, const TTSE_KassenDaten& d, QPushButton* knopf) {
+void TfrmXKTSE::GeraeteAufruf(const QString& hinweis, QPushButton* knopf,
+                              const std::function<int(TTSE_KassenDaten&)>& aufruf) {
+    Hinweis(hinweis);
+    const auto ende = qScopeGuard([this] { Hinweis({}); });
+    // A till that does not sign yet gets its receipt texts first.
+    if (!FMani->TSE_Aktiv()) TTSE_BonTexte::Vorbereiten(TQLNProgramm::GetRId());
+    TTSE_KassenDaten d;
+    const int status = aufruf(d);
     StatusZeigen(status);
     lblKassenId->setText(d.KassenId);
     lblSeriennummer->setText(d.Seriennummer);
@@ -414,14 +424,11 @@ bool TfrmXKTSE::btnAktivierenClick() {
         if (admin == 0) return Meldung(QStringLiteral("Bitte geben Sie eine Admin-PIN ein!"));
         if (timeAdmin == 0) return Meldung(QStringLiteral("Bitte geben Sie eine Time-Admin-PIN ein!"));
         if (puk == 0) return Meldung(QStringLiteral("Bitte geben Sie eine PUK ein!"));
-        Hinweis(QStringLiteral("Bitte warten - TSE wird aktiviert"));
-        const auto ende = qScopeGuard([this] { Hinweis({}); });
-        if (!FMani->TSE_Aktiv()) TTSE_BonTexte::Vorbereiten(TQLNProgramm::GetRId());
-        TTSE_KassenDaten d;
-        const int status = FMani->TSE_Aktivieren(admin, timeAdmin, puk, TQLNProgramm::GetRId(), d);
+        GeraeteAufruf(QStringLiteral("Bitte warten - TSE wird aktiviert"), btnAktivieren, [&](TTSE_KassenDaten& d) {
+            return FMani->TSE_Aktivieren(admin, timeAdmin, puk, TQLNProgramm::GetRId(), d);
+        });
         edtPuk->clear();  // the PUK is not kept on screen once the device has it
         aufgerufen = true;
-        NachGeraeteAufruf(status, d, btnAktivieren);
     });
     return aufgerufen;
 }
@@ -439,13 +446,10 @@ bool TfrmXKTSE::btnVerbindenClick() {
             return Meldung(QStringLiteral("Bitte geben Sie die Admin-PIN ein, die Sie bei Aktivierung der TSE vergeben haben!5-stellige "));
         if (edtTimeAdminPin->text().trimmed().isEmpty())
             return Meldung(QStringLiteral("Bitte geben Sie die Time-Admin-PIN ein, die Sie bei Aktivierung der TSE vergeben haben!5-stellige "));
-        Hinweis(QStringLiteral("Bitte warten - TSE wird mit Kasse verbunden"));
-        const auto ende = qScopeGuard([this] { Hinweis({}); });
-        if (!FMani->TSE_Aktiv()) TTSE_BonTexte::Vorbereiten(TQLNProgramm::GetRId());
-        TTSE_KassenDaten d;
-        const int status = FMani->TSE_Connect(admin, timeAdmin, TQLNProgramm::GetRId(), d);
+        GeraeteAufruf(QStringLiteral("Bitte warten - TSE wird mit Kasse verbunden"), btnVerbinden, [&](TTSE_KassenDaten& d) {
+            return FMani->TSE_Connect(admin, timeAdmin, TQLNProgramm::GetRId(), d);
+        });
         aufgerufen = true;
-        NachGeraeteAufruf(status, d, btnVerbinden);
     });
     return aufgerufen;
 }

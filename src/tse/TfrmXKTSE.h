@@ -11,6 +11,7 @@
 #include "TZEV_TSE_Mani.h"
 #include "host/ui/TQLNForm.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -100,7 +101,8 @@ private:
     void PinsZeigen(const TTSE_KassenDaten& d);
     void KnopfRegel();
     bool VorbedingungenAktivierung();
-    void NachGeraeteAufruf(int status, const TTSE_KassenDaten& d, QPushButton* knopf);
+    // Activation or connection: hint, receipt texts, the device call, its result on screen.
+    void GeraeteAufruf(const QString& hinweis, QPushButton* knopf, const std::function<int(TTSE_KassenDaten&)>& aufruf);
     static int PinLesen(const QLineEdit* e);
     [[noreturn]] static void FehlerRaiseKeinServer();
 
@@ -112,6 +114,5 @@ private:
     bool FParameterGelesen = false;
     int FStatus = 1;
     bool FAktivierungLaeuft = false;
-    bool FErsteAktivierungFertig = false;
     TQLNStdProgressDialog* FProgress = nullptr;
 };
