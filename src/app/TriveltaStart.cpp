@@ -63,6 +63,7 @@
 #include "tables/TXKWEConfigurator.h"
 #include "tables/TXKWaehrConfigurator.h"
 #include "tables/TZEV_XKGrnd_Configurator.h"
+#include "tse/TXKTSEConfigurator.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -113,6 +114,7 @@ void InitialisiereUnits() {
     InitUnit_XKGrnd();
     InitUnit_BMHerstellerMapping();
     InitUnit_XKVERAGuts();
+    InitUnit_XKTSE();
     InitUnit_XKVerwandt();
     InitUnit_XKArtFmt();
     InitUnit_XKGGTY();

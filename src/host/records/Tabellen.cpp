@@ -60,6 +60,7 @@
 #include "Tguvfile.h"
 #include "Tknrtypfile.h"
 #include "Tlogofile.h"
+#include "Tbondrfile.h"
 #include "Tlartfile.h"
 #include "Tmerfile.h"
 #include "Tnbafile.h"
@@ -100,6 +101,6 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>() +
            Von<Tmmfile, Tmmwvfile, Tmmwertfile, Tbavffile, Tbmhmfile, Tbmmmfile, Tmitafile, Tmitagrpfile, TMIEBFile>() +
            Von<Tafmtfile, Tafsegfile, Trnkrfile>() +
-           Von<Tlogofile>() + Von<Tps56file>();
+           Von<Tlogofile>() + Von<Tps56file>() + Von<Tbondrfile>();
 }
 }  // namespace Tabellen
