@@ -65,13 +65,15 @@ bool TZEV_ArtikelBuchen::Pruefe(const TArtikelBuchDaten& d) {
         return fehler(QStringLiteral("Das Artikelnummernformat %1 gibt es nicht.").arg(d.ArtNrFormat.trimmed()));
     if (d.Wgs.trimmed().isEmpty() != d.Wgn.trimmed().isEmpty())
         return fehler(QStringLiteral("Zur Warengruppe gehören Warengruppensystem und Warengruppennummer."));
-    if (!d.Wgs.trimmed().isEmpty()) {
+    const QString gruppe = d.Wgs.trimmed() + QLatin1Char('/') + d.Wgn.trimmed();
+    if (!d.Wgs.trimmed().isEmpty() && !FWarengruppen.contains(gruppe)) {
         F->Wgn.ClearBuffer();
         F->Wgn.SetIndex(F->Wgn.IndexPrimaer);
         F->Wgn.Wgs.SetWert(d.Wgs.trimmed());
         F->Wgn.Wgn.SetWert(d.Wgn.trimmed());
         if (!F->Wgn.Get_eq())
             return fehler(QStringLiteral("Die Warengruppe %1 gibt es im System %2 nicht.").arg(d.Wgn.trimmed(), d.Wgs.trimmed()));
+        FWarengruppen.insert(gruppe);  // a run posts many articles to the same groups
     }
     if (!d.Waehrung.trimmed().isEmpty() && !FWaehrungen.contains(Gross(d.Waehrung)))
         return fehler(QStringLiteral("Die Währung %1 gibt es nicht.").arg(d.Waehrung.trimmed()));

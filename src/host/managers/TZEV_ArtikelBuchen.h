@@ -53,5 +53,6 @@ private:
     struct Dateien;
     std::unique_ptr<Dateien> F;
     QSet<QString> FFormate, FWaehrungen, FMwSt, FSaisons;
+    QSet<QString> FWarengruppen;  // "system/group" found in this service's life
     QStringList FMeldungen;
 };
