@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -81,13 +82,16 @@ TfrmPS56anlage::TfrmPS56anlage(QWidget* parent) : TQLNForm(parent) {
     connect(vriWGN, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (i.column() == spSel) Markieren();
     });
-    connect(vriWGN, &TVTQLNVRList::RowSelected, this, [this](TVRRow*) { PreiseZeigen(); });
+    // The focused row may move by click or by key: follow the current index.
+    connect(vriWGN->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        Aktion(CKlasse + QStringLiteral(".vriWGNFocusChanged"), [&] { PreiseZeigen(); });
+    });
     connect(chkNurMitArtikeln, &QCheckBox::toggled, this, [this] { Filtern(); });
 
     SetQLNFormPosStoreMode(2);
     QLNFormInit(QStringLiteral("frmPS56anlage"));
     resize(qMax(width(), 760), qMax(height(), 480));
-    WarengruppenFuellen();
+    Aktion(CKlasse + QStringLiteral(".FormCreate"), [&] { WarengruppenFuellen(); });
 }
 
 TfrmPS56anlage::~TfrmPS56anlage() = default;
@@ -97,8 +101,9 @@ TfrmPreise& TfrmPS56anlage::PreisFrm() {
     return *FPreisFrm;
 }
 
+// Called from guarded handlers and the constructor: it must not take the work guard itself.
 void TfrmPS56anlage::WarengruppenFuellen() {
-    Aktion(CKlasse + QStringLiteral(".WarengruppenFuellen"), [&] {
+    {
         FAnlage.WarengruppenFuellen();
         vriWGN->BeginUpdate();
         vriWGN->Rows().Clear();
@@ -113,7 +118,7 @@ void TfrmPS56anlage::WarengruppenFuellen() {
         AlteWGN.clear();
         vriWGN->SelectFirstVisibleRow();
         PreiseZeigen(true);
-    });
+    }
 }
 
 void TfrmPS56anlage::Filtern() {
@@ -134,7 +139,7 @@ void TfrmPS56anlage::PreiseZeigen(bool immer) {
     const QString wgn = r ? FAnlage.Gruppen[int(r->Tag)].Wgn : QString();
     if (!immer && wgn == AlteWGN) return;
     AlteWGN = wgn;
-    Aktion(CKlasse + QStringLiteral(".PreiseZeigen"), [&] {
+    {
         vriPreise->BeginUpdate();
         vriPreise->Rows().Clear();
         const QList<TPS56Preiszeile> zeilen = wgn.isEmpty() ? QList<TPS56Preiszeile>() : FAnlage.Preise(wgn);
@@ -142,7 +147,7 @@ void TfrmPS56anlage::PreiseZeigen(bool immer) {
             vriPreise->Rows().AddRow({QString::asprintf("%6.2f", z.Svk), z.ArtNr, z.Waehrung});
         if (zeilen.isEmpty()) vriPreise->Rows().AddRow({QString(), QString(), QString()});
         vriPreise->EndUpdate();
-    });
+    }
 }
 
 void TfrmPS56anlage::Markieren() {

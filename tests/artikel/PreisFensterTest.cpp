@@ -144,12 +144,24 @@ TEST_F(PreisFenster, ARunAbortedThroughTheProgressDialogAndThenCompleted) {
     });
     EXPECT_EQ(f.SammelartikelAnlegen(v), 0);
     EXPECT_TRUE(f.Anlage().Abbruch);
-    EXPECT_EQ(f.SammelartikelAnlegen(v), 2);
+    // Completed through the button and the price window, as the user does it;
+    // the goods groups are read again afterwards, the marks are gone.
+    TestModal::Dann([](TQLNForm& w) {
+        auto& p = static_cast<TfrmPreise&>(w);
+        p.edtKalkulation->setText(QStringLiteral("150"));
+        for (const char* preis : {"15", "25"}) {
+            p.edtPreis->setText(QString::fromUtf8(preis));
+            p.btnPlus->click();
+        }
+        p.btnBuchenClick();
+        return p.result();
+    });
+    f.btnAnlegen->click();
     EXPECT_FALSE(f.Anlage().Abbruch);
-    f.WarengruppenFuellen();
     EXPECT_EQ(f.vriWGN->Rows().Row(1).Cells[3].toString(), QStringLiteral("Ja"));
+    EXPECT_EQ(f.Anlage().SelektierteWGN(), 0);
+    // Moving the focus shows the group's prices.
     f.vriWGN->SelectRow(&f.vriWGN->Rows().Row(1));
-    f.PreiseZeigen(true);
     ASSERT_EQ(f.vriPreise->Rows().Count(), 2);
     EXPECT_EQ(f.vriPreise->Rows().Row(0).Cells[0].toString(), QStringLiteral(" 15.00"));
 }
