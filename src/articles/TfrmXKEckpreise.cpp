@@ -106,7 +106,8 @@ TfrmXKEckpreise::TfrmXKEckpreise(QWidget* parent) : TQLNForm(parent) {
     edtBis->setObjectName(QStringLiteral("edtBis"));
     edtEckpreis = TDezimalFeld::Erzeuge(grpNeu, 12, 9, 2);
     edtEckpreis->setObjectName(QStringLiteral("edtEckpreis"));
-    btnHinzufuegen = new QPushButton(QStringLiteral("Hinzufügen (Einfg)"), grpNeu);
+    btnHinzufuegen = new QPushButton(QStringLiteral("Hinzufügen"), grpNeu);
+    btnHinzufuegen->setToolTip(QStringLiteral("Eckpreis einfügen (Einfg)"));
     btnHinzufuegen->setIcon(TQLNGlyphen::Icon(TQLNGlyph::Hinzufuegen));
     nl->addWidget(new QLabel(QStringLiteral("Bis-Preis:"), grpNeu));
     nl->addWidget(edtBis);

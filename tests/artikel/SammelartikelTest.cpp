@@ -224,9 +224,23 @@ TEST_F(Sammelartikel, TheNextFreeNumberStepsOverNumbersOfOtherShapes) {
     EXPECT_EQ(v.GetNextFreeArtNr(QStringLiteral("500"), QStringLiteral("SAMMEL01")), QStringLiteral("500-0042"));
     EXPECT_THROW(v.GetNextFreeArtNr(QStringLiteral("50"), QStringLiteral("SAMMEL01")), Exception);
     EXPECT_THROW(v.GetNextFreeArtNr(QStringLiteral("500"), QStringLiteral("FEHLT")), Exception);
-    // The demo's standard format is the running number alone: after the service article 900001.
-    TArtnrVergabe demo;
-    EXPECT_EQ(demo.GetNextFreeArtNr(QString(), QStringLiteral("STANDARD")).size(), 6);
+}
+
+TEST_F(Sammelartikel, NumbersTakenUnderATemplateMoveTheNumberRangeOn) {
+    // The demo's standard format is the running number alone, with the head office's range.
+    const qint64 vorher = TArtFmtMani::Nummernkreis(1, QStringLiteral("STANDARD"))->Naechste;
+    TPS56Anlage a;
+    ASSERT_TRUE(a.WarengruppenFuellen());
+    Markiere(a, {"300"});
+    ASSERT_EQ(a.Anlegen(Vorgaben({10, 20})), 2);
+    TAAFile aa;
+    ASSERT_TRUE(Artikel(QString::number(vorher), aa));  // after the demo's collective articles
+    // The range never hands out a number a collective article took.
+    EXPECT_EQ(TArtFmtMani::Nummernkreis(1, QStringLiteral("STANDARD"))->Naechste, vorher + 2);
+    TArtFmtSingleFmt f = *TArtFmtMani::Lese(QStringLiteral("STANDARD"));
+    EXPECT_EQ(TArtnrVergabe::LaufendeNummer(f, QStringLiteral("000042")), 42);
+    EXPECT_FALSE(TArtnrVergabe::LaufendeNummer(f, QStringLiteral("00042")));
+    EXPECT_FALSE(TArtnrVergabe::LaufendeNummer(f, QStringLiteral("00004X")));
 }
 
 TEST_F(Sammelartikel, ThePostingServiceRefusesFaultyDataAndWritesNothing) {

@@ -3,6 +3,8 @@
 #include "host/Exception.h"
 #include "host/records/TAAFile.h"
 
+#include <optional>
+
 namespace {
 // A segment's characters with its separators: the separator follows the given places.
 QString MitTrennern(const QString& roh, const TAFSegmentProps& s) {
@@ -71,6 +73,19 @@ QString TArtnrVergabe::NummernVorlage(const TArtFmtSingleFmt& fmt, const QString
             vorlage += QString(s.Laenge, QLatin1Char('0'));
     }
     return vorlage;
+}
+
+std::optional<qint64> TArtnrVergabe::LaufendeNummer(const TArtFmtSingleFmt& fmt, const QString& artNr) {
+    const int index = fmt.LaufendeNummerIndex();
+    if (index < 0 || artNr.size() != fmt.GesamtLaenge()) return std::nullopt;
+    int pos = 0;
+    for (int i = 0; i < index; ++i) pos += fmt.Segmente[i].LaengeMitTrenner();
+    const TAFSegmentProps& lauf = fmt.Segmente[index];
+    QString teil = artNr.mid(pos, lauf.LaengeMitTrenner());
+    const QChar trenner = TArtFmtMani::TrennerZeichen(lauf.TrennerTyp);
+    if (!trenner.isNull()) teil.remove(trenner);
+    if (teil.size() != lauf.Laenge || !NurZiffern(teil)) return std::nullopt;
+    return teil.toLongLong();
 }
 
 QString TArtnrVergabe::NichtVerwendbar(const TArtFmtSingleFmt& fmt) {

@@ -28,6 +28,10 @@ public:
     // fits the article master.
     static QString NichtVerwendbar(const TArtFmtSingleFmt& fmt);
 
+    // The running number inside a number the format built; none when the
+    // number does not have the format's shape.
+    static std::optional<qint64> LaufendeNummer(const TArtFmtSingleFmt& fmt, const QString& artNr);
+
     // The next free number of the format under the template; empty when the
     // running number has reached its largest value. A template that does not
     // fit the format or an unusable format raises an Exception (German).

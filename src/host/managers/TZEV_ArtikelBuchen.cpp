@@ -1,6 +1,7 @@
 #include "TZEV_ArtikelBuchen.h"
 
 #include "TArtFmtMani.h"
+#include "TArtnrVergabe.h"
 #include "TSaisonListe.h"
 #include "TWaehrungsListe.h"
 #include "host/QLNBuchung.h"
@@ -30,7 +31,7 @@ TZEV_ArtikelBuchen::TZEV_ArtikelBuchen() : F(std::make_unique<Dateien>()) {
     F->Ps56.Open(254, -1);
     F->Wgn.Open(254, -1);
     const TArtFmtList formate;
-    for (const TArtFmtSingleFmt& f : formate.Formate()) FFormate.insert(Gross(f.Kennung));
+    for (const TArtFmtSingleFmt& f : formate.Formate()) FFormate.insert(Gross(f.Kennung), f);
     TWaehrungsListe w;
     w.Laden();
     for (const TWaehrungsEintrag& e : w.Eintraege()) FWaehrungen.insert(Gross(e.Kuerzel));
@@ -91,6 +92,22 @@ bool TZEV_ArtikelBuchen::Pruefe(const TArtikelBuchDaten& d) {
     return true;
 }
 
+// A number taken outside the computers' number ranges (under a template)
+// moves a range that holds it past it, so that the range never hands it out again.
+void TZEV_ArtikelBuchen::NummernkreiseNachziehen(const QString& format, const QString& artNr) {
+    const std::optional<qint64> n = TArtnrVergabe::LaufendeNummer(FFormate.value(format), artNr);
+    if (!n) return;
+    if (!FKreise.contains(format)) FKreise.insert(format, TArtFmtMani::Nummernkreise(format));
+    for (TArtNrKreis& k : FKreise[format]) {
+        if (*n < k.Von || *n > k.Bis || k.Naechste > *n) continue;
+        // Ranges only grow: the stored one may have moved on meanwhile.
+        if (const std::optional<TArtNrKreis> aktuell = TArtFmtMani::Nummernkreis(k.Rnr, k.Kennung)) k = *aktuell;
+        if (k.Naechste > *n) continue;
+        k.Naechste = *n + 1;
+        TArtFmtMani::NummernkreisSchreiben(k);
+    }
+}
+
 bool TZEV_ArtikelBuchen::Buchen(const TArtikelBuchDaten& d, TIntTrio* produktId) {
     FMeldungen.clear();
     try {
@@ -138,6 +155,7 @@ bool TZEV_ArtikelBuchen::Buchen(const TArtikelBuchDaten& d, TIntTrio* produktId)
             F->Ps56.ProduktId.SetWert(id);
             F->Ps56.Write(wrdonInsert);
         }
+        if (!d.ArtNrFormat.trimmed().isEmpty()) NummernkreiseNachziehen(Gross(d.ArtNrFormat), d.ArtNr);
         b.Ende(COperation);
         if (produktId) *produktId = id;
         return true;

@@ -9,8 +9,10 @@
 //   TArtikelBuchDaten d; d.ArtNr = ...;
 //   if (!dienst.Buchen(d)) zeige(dienst.Meldungen());
 
+#include "TArtFmtMani.h"
 #include "common/TIntPair.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -50,9 +52,13 @@ public:
 
 private:
     bool Pruefe(const TArtikelBuchDaten& d);
+    void NummernkreiseNachziehen(const QString& format, const QString& artNr);
     struct Dateien;
     std::unique_ptr<Dateien> F;
-    QSet<QString> FFormate, FWaehrungen, FMwSt, FSaisons;
+    QSet<QString> FWaehrungen, FMwSt, FSaisons;
     QSet<QString> FWarengruppen;  // "system/group" found in this service's life
     QStringList FMeldungen;
+    QHash<QString, TArtFmtSingleFmt> FFormate;  // by identifier, upper case
+    // The ranges of a format as last read: a range is read again before it is moved on.
+    QHash<QString, QList<TArtNrKreis>> FKreise;
 };
