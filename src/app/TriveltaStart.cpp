@@ -45,6 +45,8 @@
 #include "tables/TXKMandLaenderZusatzConfigurator.h"
 #include "tables/TXKMarkenConfigurator.h"
 #include "articles/TXKArtFmtUeb.h"
+#include "articles/TfrmPS56anlage.h"
+#include "articles/TfrmXKEckpreise.h"
 #include "articles/TXKGGConfigurator.h"
 #include "articles/TfrmXKaaggbedingung.h"
 #include "tables/TXKMatConfigurator.h"
@@ -113,6 +115,7 @@ void InitialisiereUnits() {
     InitUnit_XKKonzern();
     InitUnit_XKGrnd();
     InitUnit_BMHerstellerMapping();
+    InitUnit_XKEckpreise();
     InitUnit_XKVERAGuts();
     InitUnit_XKTSE();
     InitUnit_XKVerwandt();
@@ -121,6 +124,7 @@ void InitialisiereUnits() {
     InitUnit_XKMieb();
     InitUnit_XKDruckerTypen();
     InitUnit_Verk15();
+    InitUnit_PS56();
     InitUnit_XKMG();
     InitUnit_XKaaggbedingung();
     InitUnit_XKDatenbankConfig();

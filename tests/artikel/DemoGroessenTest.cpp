@@ -1,6 +1,7 @@
 // The demo installation's size runs: the names its articles and alternative
 // size-run rules use exist, and the in-use tests see them.
 
+#include "host/managers/TZEV_ArtikelBuchen.h"
 #include "host/managers/TZEV_GGTab.h"
 #include "host/records/TAAFile.h"
 #include "host/records/TAAGGFile.h"
@@ -25,7 +26,9 @@ TEST(DemoGroessen, ArticlesAndRulesNameExistingRunsWhoseSizesFit) {
     aa.OpenNew(-1);
     int ohne = 0;
     for (bool ok = aa.Get_first(); ok; ok = aa.Get_next()) {
-        if (aa.Gg.GetWert().isEmpty()) ++ohne;
+        // A collective article stands for a goods group at a price, without sizes.
+        if (TZEV_ArtikelBuchen::IstSammelartikel(aa.Pruefschaerfe.GetWert())) EXPECT_TRUE(aa.Gg.GetWert().isEmpty());
+        else if (aa.Gg.GetWert().isEmpty()) ++ohne;
         else EXPECT_TRUE(laeufe.contains(aa.Gg.GetWert())) << aa.ArtNr.GetWert().toStdString();
         EXPECT_GT(aa.EkPreis.GetWert(), 0);
         EXPECT_LT(aa.EkPreis.GetWert(), aa.VkPreis.GetWert());

@@ -50,14 +50,16 @@ TEST_F(WarengruppenLesen, GroupsOfOneSystemTextsAndMainGroups) {
 }
 
 TEST_F(WarengruppenLesen, GroupsWithCollectiveArticlesOnceEachInOrder) {
-    EXPECT_TRUE(TZEV_PS56Mani::Warengruppen_MitZugeordnetenPS56Artikeln(QStringLiteral("STD")).isEmpty());
-    Sammelartikel("STD", "210", 19.99);
-    Sammelartikel("STD", "100", 9.99);
-    Sammelartikel("STD", "100", 29.99);
-    Sammelartikel("WEB", "1010", 5.0);
+    // The demo has collective articles of the pumps and the sneakers.
     EXPECT_EQ(TZEV_PS56Mani::Warengruppen_MitZugeordnetenPS56Artikeln(QStringLiteral("STD")),
               QStringList({"100", "210"}));
-    EXPECT_TRUE(TZEV_PS56Mani::HatPS56Artikel(QStringLiteral("STD"), QStringLiteral("100")));
+    Sammelartikel("STD", "300", 19.99);
+    Sammelartikel("STD", "120", 9.99);
+    Sammelartikel("STD", "120", 29.99);
+    Sammelartikel("WEB", "1010", 5.0);
+    EXPECT_EQ(TZEV_PS56Mani::Warengruppen_MitZugeordnetenPS56Artikeln(QStringLiteral("STD")),
+              QStringList({"100", "120", "210", "300"}));
+    EXPECT_TRUE(TZEV_PS56Mani::HatPS56Artikel(QStringLiteral("STD"), QStringLiteral("120")));
     EXPECT_FALSE(TZEV_PS56Mani::HatPS56Artikel(QStringLiteral("STD"), QStringLiteral("110")));
     EXPECT_FALSE(TZEV_PS56Mani::HatPS56Artikel(QStringLiteral("STD"), QStringLiteral("10")));
 }

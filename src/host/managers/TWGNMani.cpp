@@ -17,6 +17,17 @@ QString TWGNMani::GetPrimWGSKennung() {
     return kennung;
 }
 
+QString TWGNMani::GetWGSHierarchie(const QString& wgs) {
+    Twgsfile f;
+    f.Open(254, -1);
+    f.ClearBuffer();
+    f.SetIndex(f.IndexPrimaer);
+    f.Kennung.SetWert(wgs.trimmed());
+    const QString text = f.Get_eq() ? f.Hierarchie.GetWert().trimmed() : QString();
+    f.Close();
+    return text;
+}
+
 QString TWGNMani::Get_GWNText(const QString& wgs, const QString& wgn) {
     Twgnfile f;
     f.Open(254, -1);

@@ -16,6 +16,9 @@ class TWGNMani {
 public:
     // Identifier of the primary goods-group system ("P"); empty when there is none.
     static QString GetPrimWGSKennung();
+    // The hierarchy text of a system ("122": three places); its length is the
+    // length of the system's full group numbers. Empty when the system is unknown.
+    static QString GetWGSHierarchie(const QString& wgs);
     // Designation of a goods group of a system; empty when it is unknown.
     static QString Get_GWNText(const QString& wgs, const QString& wgn);
     static QString GetHG_Text(const QString& hg);

@@ -33,6 +33,7 @@ public:
           SaisonJahr(AddInteger(QStringLiteral("SAISONJAHR"))),
           EkPreis(AddFloat(QStringLiteral("EKPREIS"))),
           Pruefschaerfe(AddInteger(QStringLiteral("PRUEFSCHAERFE"))),
+          Waehrung(AddString(QStringLiteral("WAEHRUNG"), 3)),
           IndexPrimaer(AddIndex(QStringLiteral("primaer"), {&ArtNr})),
           IndexGg(AddIndex(QStringLiteral("gg"), {&Gg}, false)),
           IndexArtNrFormat(AddIndex(QStringLiteral("artnrformat"), {&ArtNrFormat}, false)),
@@ -57,8 +58,10 @@ public:
     TDatenfeld_Integer& SaisonJahr;
     TDatenfeld_Float& EkPreis;  // purchase price
     // How strictly the till checks a sale: 0 a normal article (size, stock),
-    // 1 a service article (no size or stock, e.g. repair costs).
+    // 1 a service article (no size or stock, e.g. repair costs), 5 and 6 a
+    // collective article standing for its goods group at its sale price (Tps56file).
     TDatenfeld_Integer& Pruefschaerfe;
+    TDatenfeld_String& Waehrung;  // currency of the prices; empty: the system currency
     int IndexPrimaer;
     int IndexGg;
     int IndexArtNrFormat;

@@ -77,6 +77,8 @@
 
 // collective articles
 #include "Tps56file.h"
+#include "Teplfile.h"
+#include "Tepkfile.h"
 
 namespace {
 template <class... T>
@@ -101,6 +103,6 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>() +
            Von<Tmmfile, Tmmwvfile, Tmmwertfile, Tbavffile, Tbmhmfile, Tbmmmfile, Tmitafile, Tmitagrpfile, TMIEBFile>() +
            Von<Tafmtfile, Tafsegfile, Trnkrfile>() +
-           Von<Tlogofile>() + Von<Tps56file>() + Von<Tbondrfile>();
+           Von<Tlogofile>() + Von<Tps56file>() + Von<Tbondrfile>() + Von<Teplfile, Tepkfile>();
 }
 }  // namespace Tabellen

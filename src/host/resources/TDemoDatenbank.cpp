@@ -201,6 +201,7 @@ void Fuelle() {
     FuelleGroessengaenge();
     FuelleStamm();
     FuelleArtikelnummernformate();
+    FuelleSammelartikel();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

@@ -27,6 +27,9 @@ void FuelleStamm();
 // The standard article number format of the demo articles and a shoe format, with their number ranges
 // (inside Fuelle's posting, after FuelleStamm).
 void FuelleArtikelnummernformate();
+// Collective articles of two goods groups, made by the article posting service
+// (inside Fuelle's posting, after FuelleArtikelnummernformate).
+void FuelleSammelartikel();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.

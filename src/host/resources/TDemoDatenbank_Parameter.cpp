@@ -19,7 +19,7 @@ struct Wert {
 constexpr Wert CWerte[] = {
     // the installation
     {"STARTMON", 0, "1"},       {"ITPRODZU", 0, "J"},     {"LIZKASSE", 0, "12"},    {"LIZFILIA", 0, "6"},
-    {"SORTBREI", 0, "36"},      {"PS5STELL", 0, "4"},     {"SAISKURZ", 0, "3"},     {"BCUNIQUE", 0, "J"},
+    {"SORTBREI", 0, "36"},      {"PS5STELL", 0, "3"},     {"SAISKURZ", 0, "3"},     {"BCUNIQUE", 0, "J"},
     {"KALKFAKT", 0, "2,35"},    {"PREISRND", 0, "9"},     {"VERAGUTS", 0, "J"},     {"QUERFAMA", 0, "2"},
     {"FIBUKASB", 0, "J"},       {"FIBUKTLG", 0, "4"},     {"REKODWAR", 0, "45"},    {"GUKOKTRL", 0, "J"},
     {"ZENTRREG", 0, "K"},       {"REKOLIAB", 0, "J"},     {"GEABEVAL", 0, "J"},     {"OSAKTIV", 0, "J"},

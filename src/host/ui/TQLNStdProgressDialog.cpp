@@ -35,6 +35,11 @@ void TQLNStdProgressDialog::AddCounter(const QString& name, const QString& capti
     FZaehler.insert(name, {wert, 0});
 }
 
+void TQLNStdProgressDialog::SetCounterText(const QString& name, const QString& text) {
+    auto it = FZaehler.find(name);
+    if (it != FZaehler.end()) it->Wert->setText(text);
+}
+
 void TQLNStdProgressDialog::SetCounter(const QString& name, qint64 wert) {
     auto it = FZaehler.find(name);
     if (it == FZaehler.end()) return;

@@ -16,6 +16,8 @@ public:
     void AddCounter(const QString& name, const QString& caption);
     void SetCounter(const QString& name, qint64 wert);
     qint64 Counter(const QString& name) const;
+    // A counter that shows a text (a goods group, a price) instead of a number.
+    void SetCounterText(const QString& name, const QString& text);
     void Anzeigen();  // shows the dialog without blocking
     void Schliessen();
     // True once the user pressed "Abbrechen".
