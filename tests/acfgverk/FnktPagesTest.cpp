@@ -5,6 +5,9 @@
 #include "host/records/Tps56file.h"
 #include "testkit/TestUmgebung.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
@@ -342,4 +345,33 @@ TEST_F(FnktPagesTest, SavingAnEmptyPageRefusedStoresNothing) {
         EXPECT_EQ(f.AnzahlPages(), 1);  // nothing stored yet: one page
     }));
     EXPECT_EQ(Lade<TZEV_ACfg_Verk_FnktView>(35, 11)->AnzahlSeiten_Get(), 0);
+}
+
+TEST_F(FnktPagesTest, DropsReachTheButtonsOnlyFromAnInternalDrag) {
+    ASSERT_TRUE(Bearbeite<F>(100, 11, [](F& f) {
+        EXPECT_EQ(f.Modus(), ModusFnkt_Bestandsanzeige);
+        TZEV_DnD_FkntBtn* ziel = f.Knopf({0, 2});
+        // A drag from another program carries no source inside this window: refused.
+        QMimeData daten;
+        daten.setData(QString::fromLatin1(F::CMimeTyp), {});
+        ASSERT_TRUE(f.Logik().DragStart({}, Fn(35)));
+        QDragEnterEvent fremd(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &fremd);
+        EXPECT_FALSE(fremd.isAccepted());
+        EXPECT_FALSE(ziel->Hervorgehoben());
+        // The internal drop fills the button and shows its caption.
+        Q_EMIT ziel->Abgelegt();
+        EXPECT_EQ(ziel->Caption(), CZEV_VerkFnkt_Typen_2_Caption(35));
+        EXPECT_FALSE(f.Logik().DragLaeuft());
+        // A page button dragged onto the delete target is emptied.
+        ASSERT_TRUE(f.Logik().DragStart({0, 2}, {}));
+        Q_EMIT f.btnLoeschenDnD->Abgelegt();
+        EXPECT_TRUE(ziel->Caption().isEmpty());
+        Z fil = Fn(41);
+        fil.Filiale = 3;
+        f.Logik().SetKnopf({0, 0}, fil);
+    }));
+    Z fil = Fn(41);
+    fil.Filiale = 3;
+    EXPECT_EQ(Lade<TZEV_ACfg_Verk_FnktView>(100, 11)->GetSeite(0)[0], fil);
 }

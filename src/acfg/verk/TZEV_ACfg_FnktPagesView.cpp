@@ -171,6 +171,8 @@ TZEV_ACfg_FnktPagesView::TZEV_ACfg_FnktPagesView(QWidget* owner) : QWidget(owner
     rl->addWidget(sbPages, 1);
     Splitter->setStretchFactor(0, 2);
     Splitter->setStretchFactor(1, 3);
+    Splitter->setSizes({430, 560});
+    setMinimumSize(1000, 600);
 
     FDragBildKnopf = new TZEV_DnD_ResBitBtn(this);
     FDragBildKnopf->hide();

@@ -150,6 +150,7 @@ void TZEV_MultBtns_Std::KnoepfeErzeugen(int anzahl) {
     for (int i = 0; i < anzahl; ++i) {
         TZEV_DnD_ResBitBtn* b = ErzeugeKnopf(i);
         b->SetLayout(FMargin, FSpacing);
+        b->setMinimumSize(FKnopfBreite, FKnopfHoehe);
         FLayout->addWidget(b, 1);
         FKnoepfe.append(b);
     }

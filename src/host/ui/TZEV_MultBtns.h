@@ -86,6 +86,8 @@ public:
 
     int FMargin = 8;
     int FSpacing = 6;
+    int FKnopfBreite = 140;  // smallest button: a caption of two lines stays readable
+    int FKnopfHoehe = 44;
 
 protected:
     virtual TZEV_DnD_ResBitBtn* ErzeugeKnopf(int index);
