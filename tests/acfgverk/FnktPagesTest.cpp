@@ -264,8 +264,11 @@ TEST_F(FnktPagesTest, SavingWithAnEmptyPageNeedsAYes) {
     L l;
     l.Laden(*Objekt({Seite({Fn(1)}), Seite({})}));
     TZEV_ACfg_Verk_FnktView k(32);
+    k.AddSeite(Seite({Fn(9)}));
     TestMeldungen::Erwarte(QStringLiteral("Mindestens eine Seite hat keinen belegten Knopf"), mrNein);
     EXPECT_FALSE(l.Speichern(k));
+    ASSERT_EQ(k.AnzahlSeiten_Get(), 1);  // asked before writing: untouched
+    EXPECT_EQ(k.GetSeite(0)[0], Fn(9));
     TestMeldungen::Erwarte(QStringLiteral("Mindestens eine Seite hat keinen belegten Knopf"), mrJa);
     EXPECT_TRUE(l.Speichern(k));
     EXPECT_EQ(k.AnzahlSeiten_Get(), 2);

@@ -272,13 +272,13 @@ bool TZEV_FnktPagesLogik::AnzahlSeitenAendern(int neu) {
 }
 
 bool TZEV_FnktPagesLogik::Speichern(TZEV_ACfg_Verk_FnktView& konfig) const {
-    konfig.Clear();
+    // Asked before writing, so that a "Nein" leaves the object as it was.
     bool leer = false;
-    for (int s = 0; s < AnzahlSeiten(); ++s) {
-        konfig.AddSeite(FSeiten[s]);
-        leer = leer || IstSeiteLeer(s);
-    }
-    return !leer || TQLNInfo::ShowMeldung(4, {}, QStringLiteral("ACFGVERK"), 1001) == CJa;
+    for (int s = 0; s < AnzahlSeiten(); ++s) leer = leer || IstSeiteLeer(s);
+    if (leer && TQLNInfo::ShowMeldung(4, {}, QStringLiteral("ACFGVERK"), 1001) != CJa) return false;
+    konfig.Clear();
+    for (const TZEV_Verk_FnktSeite& seite : FSeiten) konfig.AddSeite(seite);
+    return true;
 }
 
 // ---- moves ----------------------------------------------------------------

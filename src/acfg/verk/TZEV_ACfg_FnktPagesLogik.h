@@ -93,8 +93,8 @@ public:
     // Changing the count: removing pages that hold buttons needs a yes to
     // "ACFGVERK" 1000; false (and nothing changed) otherwise.
     bool AnzahlSeitenAendern(int neu);
-    // Writes the pages into the object; with an empty page only a yes to
-    // "ACFGVERK" 1001 makes it true (the object is written in any case).
+    // Writes the pages into the object; with an empty page only after a yes
+    // to "ACFGVERK" 1001 (false and the object untouched otherwise).
     bool Speichern(TZEV_ACfg_Verk_FnktView& konfig) const;
 
     // ---- moves ---------------------------------------------------------------

@@ -69,23 +69,12 @@ void TZEV_FnktListe::mouseMoveEvent(QMouseEvent* e) {
     TVTQLNVRList::mouseMoveEvent(e);
 }
 
-void TZEV_FnktListe::dragEnterEvent(QDragEnterEvent* e) {
-    if (!AblageErlaubt || !AblageErlaubt(*e)) return e->ignore();
-    e->setDropAction(Qt::MoveAction);
-    e->accept();
-}
+void TZEV_FnktListe::dragEnterEvent(QDragEnterEvent* e) { TZEV_DnD::Annehmen(e, AblageErlaubt, Qt::MoveAction); }
 
-void TZEV_FnktListe::dragMoveEvent(QDragMoveEvent* e) {
-    if (!AblageErlaubt || !AblageErlaubt(*e)) return e->ignore();
-    e->setDropAction(Qt::MoveAction);
-    e->accept();
-}
+void TZEV_FnktListe::dragMoveEvent(QDragMoveEvent* e) { TZEV_DnD::Annehmen(e, AblageErlaubt, Qt::MoveAction); }
 
 void TZEV_FnktListe::dropEvent(QDropEvent* e) {
-    if (!AblageErlaubt || !AblageErlaubt(*e)) return e->ignore();
-    e->setDropAction(Qt::MoveAction);
-    e->accept();
-    if (Abgelegt) Abgelegt();
+    if (TZEV_DnD::Annehmen(e, AblageErlaubt, Qt::MoveAction) && Abgelegt) Abgelegt();
 }
 
 // ---- the frame -----------------------------------------------------------------

@@ -34,6 +34,16 @@ bool TZEV_DnD::VonHier(const QDropEvent& e, const QWidget* rahmen, const QString
     return quelle && rahmen && (quelle == rahmen || rahmen->isAncestorOf(quelle));
 }
 
+bool TZEV_DnD::Annehmen(QDropEvent* e, const std::function<bool(const QDropEvent&)>& erlaubt, Qt::DropAction aktion) {
+    if (!erlaubt || !erlaubt(*e)) {
+        e->ignore();
+        return false;
+    }
+    e->setDropAction(aktion);
+    e->accept();
+    return true;
+}
+
 // ---- the button ---------------------------------------------------------------
 
 TZEV_DnD_ResBitBtn::TZEV_DnD_ResBitBtn(QWidget* parent) : QPushButton(parent) {
@@ -115,26 +125,16 @@ void TZEV_DnD_ResBitBtn::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TZEV_DnD_ResBitBtn::dragEnterEvent(QDragEnterEvent* e) {
-    if (!AblageErlaubt || !AblageErlaubt(*e)) return e->ignore();
-    e->setDropAction(FAblageAktion);
-    e->accept();
-    Hervorheben(true);
+    if (TZEV_DnD::Annehmen(e, AblageErlaubt, FAblageAktion)) Hervorheben(true);
 }
 
-void TZEV_DnD_ResBitBtn::dragMoveEvent(QDragMoveEvent* e) {
-    if (!AblageErlaubt || !AblageErlaubt(*e)) return e->ignore();
-    e->setDropAction(FAblageAktion);
-    e->accept();
-}
+void TZEV_DnD_ResBitBtn::dragMoveEvent(QDragMoveEvent* e) { TZEV_DnD::Annehmen(e, AblageErlaubt, FAblageAktion); }
 
 void TZEV_DnD_ResBitBtn::dragLeaveEvent(QDragLeaveEvent*) { Hervorheben(false); }
 
 void TZEV_DnD_ResBitBtn::dropEvent(QDropEvent* e) {
     Hervorheben(false);
-    if (!AblageErlaubt || !AblageErlaubt(*e)) return e->ignore();
-    e->setDropAction(FAblageAktion);
-    e->accept();
-    Q_EMIT Abgelegt();
+    if (TZEV_DnD::Annehmen(e, AblageErlaubt, FAblageAktion)) Q_EMIT Abgelegt();
 }
 
 // ---- the column -----------------------------------------------------------------

@@ -23,6 +23,9 @@ namespace TZEV_DnD {
 Qt::DropAction Ziehe(QWidget* quelle, const QString& mimeTyp, const QPixmap& bild);
 // The drop carries the MIME type and comes from a widget inside rahmen.
 bool VonHier(const QDropEvent& e, const QWidget* rahmen, const QString& mimeTyp);
+// Accepts a drag event (enter, move or drop) with the action when erlaubt
+// says so and ignores it otherwise; true when accepted.
+bool Annehmen(QDropEvent* e, const std::function<bool(const QDropEvent&)>& erlaubt, Qt::DropAction aktion);
 }  // namespace TZEV_DnD
 
 class TZEV_DnD_ResBitBtn : public QPushButton {
