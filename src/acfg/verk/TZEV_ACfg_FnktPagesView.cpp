@@ -1,6 +1,5 @@
 #include "TZEV_ACfg_FnktPagesView.h"
 
-#include "host/TQLNProgramm.h"
 #include "host/ui/TAutoCompleteDlg.h"
 #include "host/ui/TQLNGlyphen.h"
 
