@@ -143,7 +143,11 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
                           "3\tBonpositionen\tja\tja",
                           "6\tBelegauswahl beim Belegstorno\tja\tja", "7\tBelegauswahl bei der Rücknahme\tja\tja",
                           "95\tLeistungsarten der Kundenbestellung\tja\tja", "110\tPlanet: Belegauswahl\tja\tja",
-                          "161\tAnzeige der Kundenmerkmale\tja\tja"})
+                          "161\tAnzeige der Kundenmerkmale\tja\tja",
+                          "32\tFunktionsseiten der Erfassung\tja\tja", "99\tFunktionsseiten der Artikelposition\tja\tja",
+                          "97\tFunktionsseiten des Bestellkopfs\tja\tja",
+                          "100\tFunktionsseiten der Bestandsanzeige\tja\tja", "35\tZahlungsmittelseiten\tja\tja",
+                          "36\tZahlungsmittelseiten der Kartenzahlung\tja\tja"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
     EXPECT_FALSE(QFileInfo::exists(HostPaths::DemoDatabaseFile()));
 }

@@ -16,6 +16,7 @@
 #include "TZEV_ACfg_EditFrame_Rekla_Ablauf.h"
 #include "TZEV_ACfg_EditFrame_Verk_Ebs_Zielfilialen.h"
 #include "TZEV_ACfg_EditFrame_ZVT_Config.h"
+#include "TZEV_ACfg_FnktPagesView.h"
 #include "TZEV_ACfg_TabeConfAndSortFrame.h"
 #include "TZEV_ACfg_Verk_TabeBonPos_EditFrame.h"
 #include "TZEV_ACfg_Verk_TabeConf_EditFrame.h"
@@ -23,6 +24,7 @@
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "host/acfg/TZEV_ACfg_Verk_Artikel.h"
 #include "host/acfg/TZEV_ACfg_Verk_Ebs_Zielfilialen.h"
+#include "host/acfg/TZEV_ACfg_Verk_FnktView.h"
 #include "host/acfg/TZEV_ACfg_Verk_RechnerUndFil.h"
 #include "host/acfg/TZEV_ACfg_Verk_Reduzierungen.h"
 #include "host/acfg/TZEV_ACfg_Verk_Schalter.h"
@@ -46,6 +48,8 @@ void TZEV_ACfg_VerkFrames_Registrieren() {
     R::RegisterACfgClass(71, ACfgFrameClass<TZEV_ACfg_EditFrame_OffenPostenZeigen>(),
                          ACfgDataClass<TZEV_ACfg_Verk_OffenPostenZeigen>());
     R::RegisterACfgClass(38, ACfgFrameClass<TZEV_ACfg_EditFrame_ZVT_Config>(), ACfgDataClass<TZEV_ACfg_Verk_ZVT_Config>());
+    for (TZEV_ACfgType_Erw typ : {32, 99, 97, 100, 35, 36})
+        R::RegisterACfgClass(typ, ACfgFrameClass<TZEV_ACfg_FnktPagesView>(), ACfgDataClass<TZEV_ACfg_Verk_FnktView>());
     R::RegisterACfgClass(3, ACfgFrameClass<TZEV_ACfg_Verk_TabeBonPos_EditFrame>(),
                          ACfgDataClass<TZEV_ACfg_Verk_TabeBonPos_Konfig>());
     R::RegisterACfgClass(TZEV_ACfg_Verk_TabeBelegstorno_Konfig::ConfigType(),
