@@ -145,6 +145,7 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
                           "95\tLeistungsarten der Kundenbestellung\tja\tja", "110\tPlanet: Belegauswahl\tja\tja",
                           "161\tAnzeige der Kundenmerkmale\tja\tja"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("158\tAuswertungen\tja\tja")));  // sales-statistics evaluations
     EXPECT_FALSE(QFileInfo::exists(HostPaths::DemoDatabaseFile()));
 }
 
