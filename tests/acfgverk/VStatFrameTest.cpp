@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -109,15 +110,14 @@ TEST(VStatSpalten, FormulasOverADeletedBreakdownAreRemovedAndNamedGroupingsAndNa
                       {2, "Quote HS", "\"UMSATZ_HGWG2\" / \"UMSATZ\""},
                       {3, "Leer", ""},
                       {4, "Bons", "\"BONS\" * 2"}};
-    EXPECT_TRUE(VStat_UngueltigeFormelnEntfernen(a).contains("Leer"));
+    // An empty formula is no formula.
+    EXPECT_EQ(VStat_UngueltigeFormelnEntfernen(a), QStringList({"Leer"}));
+    // Breakdown 2 keeps its number when breakdown 1 goes, so only the formula over breakdown 1 goes.
     a.HGWGs.removeFirst();
-    EXPECT_TRUE(VStat_UngueltigeFormelnEntfernen(a).isEmpty());
-    // Breakdown 2 keeps its number, so its formula stays valid; the one over breakdown 1 goes.
-    a.HGWGs = {HG(2, "HS", "Herrenschuhe")};
-    a.Formelfelder = {{1, "Quote DS", "\"UMSATZ_HGWG1\" / \"UMSATZ\""}, {2, "Quote HS", "\"UMSATZ_HGWG2\" / \"UMSATZ\""}};
     EXPECT_EQ(VStat_UngueltigeFormelnEntfernen(a), QStringList({"Quote DS"}));
-    ASSERT_EQ(a.Formelfelder.size(), 1);
-    EXPECT_EQ(a.Formelfelder[0].Name, "Quote HS");
+    QStringList namen;
+    for (const auto& fe : a.Formelfelder) namen << fe.Name;
+    EXPECT_EQ(namen, QStringList({"Quote HS", "Bons"}));
 
     QStringList gruppierungen;
     for (const auto& g : CZEV_Marbkz_Gruppierungen()) gruppierungen << CZEV_Marbkz_Gruppierung_2_Text(g);
