@@ -146,6 +146,12 @@ TEST(VStatSpalten, TheObjectReadsBackWhatItWroteGroupingOrderIncluded) {
     EXPECT_EQ(*z.Auswertungen[0], a);
     EXPECT_EQ(*z.Auswertungen[1], TZEV_VStat_MarbKZ_SglCfg());
     EXPECT_EQ(z.Compare(k), 0);
+
+    // A damaged text with a number twice: the second breakdown gets a number of its own.
+    k.Auswertungen[1]->HGWGs = {HG(1, "DS", "Damenschuhe"), HG(1, "HS", "Herrenschuhe")};
+    const auto doppelt = ACfgDataClass<TZEV_ACfg_VStat_MarbKZ>().AusText(CTyp, k.Serialisieren());
+    const auto& d = dynamic_cast<const TZEV_ACfg_VStat_MarbKZ&>(*doppelt).Auswertungen[1]->HGWGs;
+    EXPECT_EQ(d, QList<TZEV_HGWG>({HG(1, "DS", "Damenschuhe"), HG(2, "HS", "Herrenschuhe")}));
 }
 
 TEST_F(ACfgVerkTest, VStatPagesRefuseWithoutAnEvaluationAndNameBreakdownsByTheirGroups) {

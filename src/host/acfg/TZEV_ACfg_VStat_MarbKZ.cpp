@@ -228,14 +228,17 @@ void TZEV_ACfg_VStat_MarbKZ::WerteLesen(const TZEV_ACfgWerte& w, int) {
             h.Typ = quint8(w.GetInt(kh + QStringLiteral("Typ"), 0, 0, hgwgWarengruppen));
             h.HG = w.GetString(kh + QStringLiteral("HG"));
             h.WGs = w.GetStringList(kh + QStringLiteral("WG"));
+            if (a->HGWG(h.Nr)) h.Nr = a->NaechsteHGWGNr();  // a number twice would share its columns
             a->HGWGs << h;
         }
         const int formeln = w.GetAnzahl(k + QStringLiteral("Formeln"), 1000);
         for (int j = 0; j < formeln; ++j) {
             const QString kf = k + QStringLiteral("Formel.%1.").arg(j);
-            a->Formelfelder << TZEV_MarbKz_Formelfeld_Data{int(w.GetInt(kf + QStringLiteral("Nr"), j + 1, 1)),
-                                                           w.GetString(kf + QStringLiteral("Name")),
-                                                           w.GetString(kf + QStringLiteral("Text"))};
+            TZEV_MarbKz_Formelfeld_Data fe{int(w.GetInt(kf + QStringLiteral("Nr"), j + 1, 1)),
+                                           w.GetString(kf + QStringLiteral("Name")),
+                                           w.GetString(kf + QStringLiteral("Text"))};
+            if (a->Formelfeld(fe.Nr)) fe.Nr = a->NaechsteFormelNr();
+            a->Formelfelder << fe;
         }
         Auswertungen.push_back(std::move(a));
     }

@@ -146,7 +146,8 @@ public:
     static constexpr const char* KlassenName = "TZEV_ACfg_VStat_MarbKZ";
     static constexpr int Version = 1;
     static TZEV_ACfg_Gueltigkeitsbereich_Erw Gueltigkeitsbereich() { return CACfg_Gueltig_Einmal; }
-    static int RTypen() { return CACfg_RTypen_Verkauf; }
+    // One set of evaluations for the installation, edited and used on every kind of computer.
+    static int RTypen() { return C_RTypen_Alle; }
     explicit TZEV_ACfg_VStat_MarbKZ(TZEV_ACfgType_Erw typ)
         : TZEV_ACfgData_Base(ACfgDataClass<TZEV_ACfg_VStat_MarbKZ>(), typ) {}
 
