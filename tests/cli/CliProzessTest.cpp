@@ -149,6 +149,7 @@ TEST_F(CliProzess, AcfgTypenListsEveryTypeOfTheCatalogueAndNeedsNoDatabase) {
                           "100\tFunktionsseiten der Bestandsanzeige\tja\tja", "35\tZahlungsmittelseiten\tja\tja",
                           "36\tZahlungsmittelseiten der Kartenzahlung\tja\tja"})
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("158\tAuswertungen\tja\tja")));  // sales-statistics evaluations
     EXPECT_FALSE(QFileInfo::exists(HostPaths::DemoDatabaseFile()));
 }
 

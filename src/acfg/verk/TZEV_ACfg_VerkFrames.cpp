@@ -20,6 +20,7 @@
 #include "TZEV_ACfg_TabeConfAndSortFrame.h"
 #include "TZEV_ACfg_Verk_TabeBonPos_EditFrame.h"
 #include "TZEV_ACfg_Verk_TabeConf_EditFrame.h"
+#include "TZEV_ACfg_Vstat_EditFrame_MarbKZ.h"
 #include "TZEV_EditFrame_MultBoolParms.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "host/acfg/TZEV_ACfg_Verk_Artikel.h"
@@ -92,4 +93,6 @@ void TZEV_ACfg_VerkFrames_Registrieren() {
     TZEV_BoolParms_Registrieren();  // the members of 45 and 58
     R::RegisterACfgClass(161, ACfgFrameClass<TZEV_ACfg_Kundenmerkmale_Anzeige_EditFrame>(),
                          ACfgDataClass<TZEV_ACfg_Kundenmerkmale_Anzeige>());
+    R::RegisterACfgClass(158, ACfgFrameClass<TZEV_ACfg_Vstat_EditFrame_MarbKZ>(),
+                         ACfgDataClass<TZEV_ACfg_VStat_MarbKZ>());
 }
