@@ -45,6 +45,9 @@
 #include "tables/TXKMandLaenderZusatzConfigurator.h"
 #include "tables/TXKMarkenConfigurator.h"
 #include "articles/TXKArtFmtUeb.h"
+#include "articles/TZEV_Artv_FF_Def.h"
+#include "articles/TZEV_Umsatzplanung.h"
+#include "articles/TZEV_XK_Artv_Pflichtfelder.h"
 #include "articles/TXKGGConfigurator.h"
 #include "articles/TfrmXKaaggbedingung.h"
 #include "tables/TXKMatConfigurator.h"
@@ -112,6 +115,8 @@ void InitialisiereUnits() {
     InitUnit_XKKonzern();
     InitUnit_XKGrnd();
     InitUnit_BMHerstellerMapping();
+    InitUnit_Umsatzplanung();
+    InitUnit_XKArtvFF();
     InitUnit_XKVERAGuts();
     InitUnit_XKVerwandt();
     InitUnit_XKArtFmt();
@@ -119,6 +124,7 @@ void InitialisiereUnits() {
     InitUnit_XKMieb();
     InitUnit_XKDruckerTypen();
     InitUnit_Verk15();
+    InitUnit_XKArtvPflichtfelder();
     InitUnit_XKMG();
     InitUnit_XKaaggbedingung();
     InitUnit_XKDatenbankConfig();

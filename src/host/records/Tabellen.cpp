@@ -74,6 +74,10 @@
 // article number formats
 #include "Tafmtfile.h"
 
+// mandatory and formula fields, turnover planning
+#include "Tartvfile.h"
+#include "Tumsfile.h"
+
 namespace {
 template <class... T>
 QList<TTabellenDeklaration> Von() {
@@ -97,6 +101,6 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>() +
            Von<Tmmfile, Tmmwvfile, Tmmwertfile, Tbavffile, Tbmhmfile, Tbmmmfile, Tmitafile, Tmitagrpfile, TMIEBFile>() +
            Von<Tafmtfile, Tafsegfile, Trnkrfile>() +
-           Von<Tlogofile>();
+           Von<Tlogofile>() + Von<Tartvpffile, Tartvfffile, Tumsfile, Tumsstfile, Tumsplfile>();
 }
 }  // namespace Tabellen

@@ -201,6 +201,7 @@ void Fuelle() {
     FuelleGroessengaenge();
     FuelleStamm();
     FuelleArtikelnummernformate();
+    FuelleUmsatz();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

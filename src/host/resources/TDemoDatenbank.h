@@ -27,6 +27,9 @@ void FuelleStamm();
 // The standard article number format of the demo articles and a shoe format, with their number ranges
 // (inside Fuelle's posting, after FuelleStamm).
 void FuelleArtikelnummernformate();
+// A year of monthly turnover per branch, the turnover scales and a plan of the head office
+// (inside Fuelle's posting).
+void FuelleUmsatz();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.
