@@ -53,7 +53,7 @@ public:
 
     bool Formel(QString& fehler) {
         Leerraum();
-        if (I >= T.size()) Fehler(QStringLiteral("Die Formel ist leer."));
+        if (I >= T.size()) FFehler = QStringLiteral("Die Formel ist leer.");  // no place to point at
         else if (!Ausdruck()) return Ende(fehler);
         Leerraum();
         if (I < T.size()) {
