@@ -79,6 +79,10 @@ TZEV_Artv_FF_Def_Frm::TZEV_Artv_FF_Def_Frm(QWidget* parent) : TQLNForm(parent) {
     lblFehler->setObjectName(QStringLiteral("lblFehler"));
     lblFehler->setStyleSheet(QStringLiteral("color: #b00000;"));
     lblFehler->setWordWrap(true);
+    QSizePolicy platz = lblFehler->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);  // the formula edit must not jump while the user types
+    lblFehler->setSizePolicy(platz);
+    lblFehler->setText(QStringLiteral(" "));
     lblFehler->hide();
     layout->addWidget(lblFehler);
     edFormel = new QLineEdit(this);

@@ -100,6 +100,7 @@ TZEV_UmsatzPlanungsFrame::TZEV_UmsatzPlanungsFrame(QWidget* parent) : QWidget(pa
     reihe->attachAxis(achseX);
     auto* achseY = new QValueAxis(diagramm);
     achseY->setLabelFormat(QStringLiteral("%.0f"));
+    achseY->setTitleText(QStringLiteral("Umsatz in Euro"));
     diagramm->addAxis(achseY, Qt::AlignLeft);
     reihe->attachAxis(achseY);
     chart = new QChartView(diagramm, split);
@@ -108,6 +109,7 @@ TZEV_UmsatzPlanungsFrame::TZEV_UmsatzPlanungsFrame(QWidget* parent) : QWidget(pa
     chart->setMinimumHeight(200);
     split->addWidget(oben);
     split->addWidget(chart);
+    split->setSizes({250, 330});  // twelve months fit; the chart gets the rest
     layout->addWidget(split, 1);
 
     connect(vtMonate, &TVTQLNVRList::CellEdited, this,
@@ -186,8 +188,10 @@ void TZEV_UmsatzPlanungsFrame::Anzeigen() {
                                CDe.toString(stunden, 'f', 1), staffel));
     double max = 0;
     for (int m = 0; m < 12; ++m) max = qMax(max, qMax(FVorjahrSet->at(m), FPlanSet->at(m)));
-    if (auto* achse = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0)))
-        achse->setRange(0, max > 0 ? max * 1.1 : 1);
+    if (auto* achse = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0))) {
+        achse->setRange(0, max > 0 ? max * 1.05 : 1);
+        achse->applyNiceNumbers();  // round steps such as 50 000
+    }
 }
 
 void TZEV_UmsatzPlanungsFrame::ZelleGeaendert(TVRRow* row, int column, const QVariant& neu) {
@@ -238,7 +242,7 @@ TZEV_UmsatzPlanungFrm::TZEV_UmsatzPlanungFrm(QWidget* parent) : TQLNForm(parent)
     connect(btnBuchen, &QPushButton::clicked, this, &TZEV_UmsatzPlanungFrm::btnBuchenClick);
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
             &TZEV_UmsatzPlanungFrm::btnBuchenClick);
-    resize(900, 680);
+    resize(940, 760);
     SetQLNFormPosStoreMode(2);
     QLNFormInit(QStringLiteral("TZEV_UmsatzPlanungFrm"));
 }
