@@ -1,5 +1,7 @@
 #include "TZEV_Artv_FF_Def.h"
 
+#include "TfrmXKArtFmtSingle.h"  // the header line of the article windows
+
 #include "host/TQLNInfo.h"
 #include "host/records/Tartvfile.h"
 #include "host/ui/TListenKnoepfe.h"
@@ -68,12 +70,7 @@ QList<TZEV_Artv_FF_Baumzeile> FeldBaum(const TQLN_FeldKatalog& katalog) {
 TZEV_Artv_FF_Def_Frm::TZEV_Artv_FF_Def_Frm(QWidget* parent) : TQLNForm(parent) {
     setWindowTitle(CaptionMitUnternehmensgruppe(QStringLiteral("Definition von Formelfeldern")));
     auto* layout = new QVBoxLayout(this);
-    auto* kopf = new QLabel(QStringLiteral("Definition eigener Formelfelder für die Artikelverwaltung"), this);
-    QFont fk = kopf->font();
-    fk.setBold(true);
-    fk.setPointSizeF(fk.pointSizeF() * 1.3);
-    kopf->setFont(fk);
-    layout->addWidget(kopf);
+    layout->addWidget(ArtFmtKopf(this, QStringLiteral("Definition eigener Formelfelder für die Artikelverwaltung")));
 
     lblFehler = new QLabel(this);
     lblFehler->setObjectName(QStringLiteral("lblFehler"));
@@ -167,6 +164,11 @@ TZEV_Artv_FF_Def_Frm::TZEV_Artv_FF_Def_Frm(QWidget* parent) : TQLNForm(parent) {
     connect(btnBuchen, &QPushButton::clicked, this, &TZEV_Artv_FF_Def_Frm::btnBuchenClick);
     connect(btnZurueck, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbAutomatisch, &QCheckBox::toggled, this, [this] { SetzeModus(FNeuModus); });
+    connect(edKennung, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int pos = edKennung->cursorPosition();  // identifiers are upper case as typed
+        edKennung->setText(t.toUpper());
+        edKennung->setCursorPosition(pos);
+    });
     connect(new QShortcut(QKeySequence(Qt::Key_Insert), this), &QShortcut::activated, this,
             &TZEV_Artv_FF_Def_Frm::btnUebernehmenClick);
     connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this, &TZEV_Artv_FF_Def_Frm::btnNeuClick);
@@ -176,11 +178,7 @@ TZEV_Artv_FF_Def_Frm::TZEV_Artv_FF_Def_Frm(QWidget* parent) : TQLNForm(parent) {
     del->setContext(Qt::WidgetShortcut);
     connect(del, &QShortcut::activated, this, &TZEV_Artv_FF_Def_Frm::btnLoeschenClick);
 
-    FACDlg = new TQLN_FeldAutoCompleteDlg(*vtFelder);
-    FACDlg->FeldGewaehlt = [this](int fkid) {
-        for (int i = 0; i < vtFelder->Rows().Count(); ++i)
-            if (vtFelder->Rows().Row(i).Cells.value(colFKId).toInt() == fkid) vtFelder->SelectRow(&vtFelder->Rows().Row(i));
-    };
+    FACDlg = new TQLN_FeldAutoCompleteDlg(*vtFelder, colFKId);
 
     resize(900, 560);
     SetQLNFormPosStoreMode(2);

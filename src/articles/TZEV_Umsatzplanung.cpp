@@ -1,5 +1,7 @@
 #include "TZEV_Umsatzplanung.h"
 
+#include "TfrmXKArtFmtSingle.h"  // the header line of the article windows
+
 #include "common/QLNDatum.h"
 #include "host/TQLNInfo.h"
 #include "host/managers/TZEV_FilialListe.h"
@@ -225,12 +227,7 @@ void TZEV_UmsatzPlanungsFrame::Buchen() {
 TZEV_UmsatzPlanungFrm::TZEV_UmsatzPlanungFrm(QWidget* parent) : TQLNForm(parent) {
     setWindowTitle(CaptionMitUnternehmensgruppe(QStringLiteral("Umsatzplanung")));
     auto* layout = new QVBoxLayout(this);
-    auto* kopf = new QLabel(QStringLiteral("Umsatzplanung: Vorjahresumsatz, Umsatzstufen und Personalstunden"), this);
-    QFont f = kopf->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    kopf->setFont(f);
-    layout->addWidget(kopf);
+    layout->addWidget(ArtFmtKopf(this, QStringLiteral("Umsatzplanung: Vorjahresumsatz, Umsatzstufen und Personalstunden")));
     Frame = new TZEV_UmsatzPlanungsFrame(this);
     layout->addWidget(Frame, 1);
     auto* reihe = new QHBoxLayout;
@@ -249,14 +246,13 @@ TZEV_UmsatzPlanungFrm::TZEV_UmsatzPlanungFrm(QWidget* parent) : TQLNForm(parent)
 
 TZEV_UmsatzPlanungFrm::~TZEV_UmsatzPlanungFrm() { TQLNInfo::FehlerTerminate(QStringLiteral("TZEV_UmsatzPlanungFrm.Destroy")); }
 
-bool TZEV_UmsatzPlanungFrm::CanClose() {
-    if (!TQLNForm::CanClose()) return false;
+void TZEV_UmsatzPlanungFrm::done(int r) {
     try {
-        return Frame->CanClose();
+        if (TQLNForm::CanClose() && !Frame->CanClose()) return;
     } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TZEV_UmsatzPlanungFrm.CanClose"), e, true);
-        return true;
+        TQLNInfo::RegisterException(QStringLiteral("TZEV_UmsatzPlanungFrm.done"), e, true);
     }
+    TQLNForm::done(r);
 }
 
 void TZEV_UmsatzPlanungFrm::btnBuchenClick() {

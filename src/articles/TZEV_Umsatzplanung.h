@@ -55,7 +55,8 @@ class TZEV_UmsatzPlanungFrm : public TQLNForm {
 public:
     explicit TZEV_UmsatzPlanungFrm(QWidget* parent = nullptr);
     ~TZEV_UmsatzPlanungFrm() override;
-    bool CanClose() override;
+    // Every close request asks the frame: a changed plan is given up only after a question.
+    void done(int r) override;
     void btnBuchenClick();
     int Zeige();  // Init(true), then modal
 

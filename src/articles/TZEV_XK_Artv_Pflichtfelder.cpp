@@ -1,5 +1,7 @@
 #include "TZEV_XK_Artv_Pflichtfelder.h"
 
+#include "TfrmXKArtFmtSingle.h"  // the header line of the article windows
+
 #include "host/TQLNInfo.h"
 #include "host/ui/TListenKnoepfe.h"
 #include "host/ui/TQLN_FeldAutoCompleteDlg.h"
@@ -17,21 +19,12 @@
 namespace {
 const QString CKat = QStringLiteral("TRIVELTA");
 bool Ja(int nummer, const QStringList& args = {}) { return TQLNInfo::ShowMeldung(mkJaNein, args, CKat, nummer) == mrJa; }
-
-QLabel* Kopf(QWidget* fenster, const QString& text) {
-    auto* l = new QLabel(text, fenster);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    l->setFont(f);
-    return l;
-}
 }  // namespace
 
 TZEV_XK_Artv_Pflichtfelder_Frm::TZEV_XK_Artv_Pflichtfelder_Frm(QWidget* parent) : TQLNForm(parent) {
     setWindowTitle(CaptionMitUnternehmensgruppe(QStringLiteral("Konfiguration - Pflichtfelder")));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Kopf(this, QStringLiteral("Pflichtfelder für die Artikelverwaltung")));
+    layout->addWidget(ArtFmtKopf(this, QStringLiteral("Pflichtfelder für die Artikelverwaltung")));
     auto* split = new QSplitter(Qt::Horizontal, this);
     vtFelderliste = new TVTQLNVRList(split);
     vtFelderliste->setObjectName(QStringLiteral("vtFelderliste"));
@@ -88,12 +81,7 @@ TZEV_XK_Artv_Pflichtfelder_Frm::TZEV_XK_Artv_Pflichtfelder_Frm(QWidget* parent) 
         if (i.column() == colPflicht) vtConfigClick(vtConfig->Model().RowOf(i));
     });
 
-    FACDlg = new TQLN_FeldAutoCompleteDlg(*vtFelderliste);
-    FACDlg->FeldGewaehlt = [this](int fkid) {
-        for (int i = 0; i < vtFelderliste->Rows().Count(); ++i)
-            if (vtFelderliste->Rows().Row(i).Cells.value(colFKId).toInt() == fkid)
-                vtFelderliste->SelectRow(&vtFelderliste->Rows().Row(i));
-    };
+    FACDlg = new TQLN_FeldAutoCompleteDlg(*vtFelderliste, colFKId);
 
     resize(760, 520);
     SetQLNFormPosStoreMode(2);

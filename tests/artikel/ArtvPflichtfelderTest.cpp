@@ -6,11 +6,15 @@
 #include "articles/TZEV_XK_Artv_Pflichtfelder.h"
 #include "host/Exception.h"
 #include "host/managers/TQLN_ArtBuchSegCtrl.h"
+#include "host/ui/TQLN_FeldAutoCompleteDlg.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "testkit/TestDatenbank.h"
 #include "testkit/TestMeldungen.h"
+#include "testkit/TestModal.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -194,4 +198,27 @@ TEST(ArtvPflichtfelder, StandardKnoepfeFragenMitFeldname) {
     frm.btnAlleStandardClick();
     EXPECT_TRUE(frm.Daten().Settings().isEmpty());
     EXPECT_TRUE(frm.Changed());
+}
+
+TEST(ArtvPflichtfelder, TippenOeffnetDieFeldsucheUndZeigtDasFeld) {
+    TestDatenbank::Oeffne();
+    TZEV_XK_Artv_Pflichtfelder_Frm frm;
+    QString start;
+    TestModal::Dann(
+        [&](TQLNForm& f) {
+            auto& dlg = static_cast<TAutoCompleteDlg&>(f);
+            start = dlg.Eingabe()->text();
+            dlg.Eingabe()->setText(QStringLiteral("Liefermen"));
+            dlg.Aktualisiere();
+            dlg.Uebernehmen();
+            return dlg.result();
+        },
+        "TAutoCompleteDlg");
+    QTest::keyClicks(frm.vtFelderliste, QStringLiteral("L"));
+    EXPECT_EQ(start, "L");  // the typed character starts the search and is consumed
+    ASSERT_NE(frm.vtFelderliste->FocusedRow(), nullptr);
+    EXPECT_EQ(frm.vtFelderliste->FocusedRow()->Cells.value(1).toInt(), 1402);
+    EXPECT_EQ(frm.Daten().AktFeld(), 1402);  // and the grid shows that field's transactions
+    EXPECT_FALSE(TQLN_FeldAutoCompleteDlg::OeffnetSuche(QStringLiteral("+")));
+    EXPECT_TRUE(TQLN_FeldAutoCompleteDlg::OeffnetSuche(QStringLiteral("(")));
 }

@@ -15,6 +15,7 @@
 #include "testkit/TestMeldungen.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSpinBox>
 #include <gtest/gtest.h>
@@ -159,10 +160,14 @@ TEST(UmsatzPlanung, FensterTraegtEinUndFragtVorDemVerwerfen) {
     EXPECT_TRUE(mai.Text(TZEV_UmsatzPlanungsFrame::colStufePlan).startsWith("Stufe 1"));
     EXPECT_TRUE(frm.Frame->lblSumme->text().contains("45.000,00"));
 
+    frm.show();
+    int zu = 0;
+    QObject::connect(&frm, &QDialog::rejected, [&] { ++zu; });
     TestMeldungen::Erwarte("verworfen", mrNein);  // closing asks; No keeps the window
-    EXPECT_FALSE(frm.CanClose());
+    frm.reject();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zu, 0);
     frm.btnBuchenClick();
-    EXPECT_TRUE(frm.CanClose());  // posted: nothing to ask
     TZEV_UmsatzPlanung p;
     p.Laden(filiale, frm.Frame->sbJahr->value());
     EXPECT_EQ(p.Monat(5).Erwartet, 45000);
@@ -174,4 +179,9 @@ TEST(UmsatzPlanung, FensterTraegtEinUndFragtVorDemVerwerfen) {
     frm.Frame->sbJahr->setValue(jahr + 1);
     EXPECT_EQ(frm.Frame->sbJahr->value(), jahr);
     EXPECT_EQ(frm.Frame->Planung().Jahr(), jahr);
+    frm.btnBuchenClick();
+    frm.reject();  // posted: closes without a question
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zu, 1);
+    EXPECT_EQ(TestMeldungen::Gezeigt().size(), 2);
 }

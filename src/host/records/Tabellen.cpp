@@ -101,6 +101,7 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>() +
            Von<Tmmfile, Tmmwvfile, Tmmwertfile, Tbavffile, Tbmhmfile, Tbmmmfile, Tmitafile, Tmitagrpfile, TMIEBFile>() +
            Von<Tafmtfile, Tafsegfile, Trnkrfile>() +
-           Von<Tlogofile>() + Von<Tartvpffile, Tartvfffile, Tumsfile, Tumsstfile, Tumsplfile>();
+           Von<Tlogofile>() +
+           Von<Tartvpffile, Tartvfffile, Tumsfile, Tumsstfile, Tumsplfile>();
 }
 }  // namespace Tabellen

@@ -24,7 +24,8 @@ QList<TACVorschlag> TQLN_FeldInfoSource::Vorschlaege(const QString& text) const 
     return r;
 }
 
-TQLN_FeldAutoCompleteDlg::TQLN_FeldAutoCompleteDlg(TVTQLNVRList& grid) : QObject(&grid), FGrid(grid) {
+TQLN_FeldAutoCompleteDlg::TQLN_FeldAutoCompleteDlg(TVTQLNVRList& grid, int fkidSpalte)
+    : QObject(&grid), FGrid(grid), FFKIdSpalte(fkidSpalte) {
     grid.installEventFilter(this);
 }
 
@@ -39,7 +40,15 @@ void TQLN_FeldAutoCompleteDlg::Oeffne(const QString& start) {
         if (!daten.isEmpty()) gewaehlt = int(reinterpret_cast<quintptr>(daten.first()));
     };
     dlg.ShowModal();
-    if (gewaehlt > 0 && FeldGewaehlt) FeldGewaehlt(gewaehlt);
+    if (gewaehlt > 0) FeldZeigen(gewaehlt);
+}
+
+void TQLN_FeldAutoCompleteDlg::FeldZeigen(int fkid) {
+    for (int i = 0; i < FGrid.Rows().Count(); ++i)
+        if (FGrid.Rows().Row(i).Cells.value(FFKIdSpalte).toInt() == fkid) {
+            FGrid.SelectRow(&FGrid.Rows().Row(i));
+            return;
+        }
 }
 
 bool TQLN_FeldAutoCompleteDlg::eventFilter(QObject* o, QEvent* e) {

@@ -2,7 +2,8 @@
 // The field search of the windows over the field catalogue: typing a letter, a
 // digit, "(" or ")" in the watched grid opens the auto-complete dialog
 // (350 x 400) with that character and consumes the key; the field the user
-// picks there is reported by its catalogue id.
+// picks there is focused, selected and scrolled into view: the top-level row
+// whose column fkidSpalte holds its catalogue id.
 
 #include "TAutoCompleteDlg.h"
 
@@ -26,11 +27,10 @@ private:
 class TQLN_FeldAutoCompleteDlg : public QObject {
     Q_OBJECT
 public:
-    explicit TQLN_FeldAutoCompleteDlg(TVTQLNVRList& grid);
+    TQLN_FeldAutoCompleteDlg(TVTQLNVRList& grid, int fkidSpalte);
     TQLN_FeldInfoSource& Source() { return FSource; }
-    // Called with the id of the field the user picked.
-    std::function<void(int fkid)> FeldGewaehlt;
     void Oeffne(const QString& start);
+    void FeldZeigen(int fkid);
     static bool OeffnetSuche(const QString& zeichen);  // a letter, digit, "(" or ")"
 
 protected:
@@ -38,5 +38,6 @@ protected:
 
 private:
     TVTQLNVRList& FGrid;
+    int FFKIdSpalte;
     TQLN_FeldInfoSource FSource;
 };
