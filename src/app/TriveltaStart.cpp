@@ -47,6 +47,9 @@
 #include "articles/TXKArtFmtUeb.h"
 #include "articles/TfrmPS56anlage.h"
 #include "articles/TfrmXKEckpreise.h"
+#include "articles/TZEV_Artv_FF_Def.h"
+#include "articles/TZEV_Umsatzplanung.h"
+#include "articles/TZEV_XK_Artv_Pflichtfelder.h"
 #include "articles/TXKGGConfigurator.h"
 #include "articles/TfrmXKaaggbedingung.h"
 #include "tables/TXKMatConfigurator.h"
@@ -116,6 +119,8 @@ void InitialisiereUnits() {
     InitUnit_XKGrnd();
     InitUnit_BMHerstellerMapping();
     InitUnit_XKEckpreise();
+    InitUnit_Umsatzplanung();
+    InitUnit_XKArtvFF();
     InitUnit_XKVERAGuts();
     InitUnit_XKTSE();
     InitUnit_XKVerwandt();
@@ -125,6 +130,7 @@ void InitialisiereUnits() {
     InitUnit_XKDruckerTypen();
     InitUnit_Verk15();
     InitUnit_PS56();
+    InitUnit_XKArtvPflichtfelder();
     InitUnit_XKMG();
     InitUnit_XKaaggbedingung();
     InitUnit_XKDatenbankConfig();

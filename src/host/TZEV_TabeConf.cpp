@@ -1,5 +1,7 @@
 #include "TZEV_TabeConf.h"
 
+#include "TZEV_FormelZahl.h"
+
 #include "TZEV_DelimitedText.h"
 
 #include <cmath>
@@ -317,26 +319,10 @@ bool Gleichungs_auswerter::ShuntingYard(const QString& text, QList<TZEV_FormelTo
         const QChar c = text[i];
         if (c.unicode() <= u' ') {
             ++i;
-        } else if (c.isDigit() || c == u'.' || c == u',') {
+        } else if (TZEV_FormelZahl::IstZahlZeichen(c)) {
             if (!erwarteWert) return operatorFehlt();
-            QString zahl;
-            bool trenner = false;
-            for (; i < n && (text[i].isDigit() || text[i] == u'.' || text[i] == u','); ++i) {
-                const bool istTrenner = text[i] == u'.' || text[i] == u',';
-                if (istTrenner && trenner) {
-                    fehler = QStringLiteral("Die Zahl „%1“ hat mehr als ein Dezimalzeichen.").arg(zahl + text[i]);
-                    return false;
-                }
-                trenner = trenner || istTrenner;
-                zahl += istTrenner ? QChar(u'.') : QChar(char16_t(u'0' + text[i].digitValue()));
-            }
-            bool ok = false;
             TZEV_FormelToken t;
-            t.Wert = zahl.toDouble(&ok);
-            if (!ok || !std::isfinite(t.Wert)) {
-                fehler = QStringLiteral("„%1“ ist keine gültige Zahl.").arg(zahl);
-                return false;
-            }
+            if (!TZEV_FormelZahl::Lies(text, i, t.Wert, fehler)) return false;
             tokens << t;
             erwarteWert = false;
         } else if (c == u'$') {

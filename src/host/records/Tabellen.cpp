@@ -79,6 +79,9 @@
 #include "Tps56file.h"
 #include "Teplfile.h"
 #include "Tepkfile.h"
+// mandatory and formula fields, turnover planning
+#include "Tartvfile.h"
+#include "Tumsfile.h"
 
 namespace {
 template <class... T>
@@ -103,6 +106,7 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>() +
            Von<Tmmfile, Tmmwvfile, Tmmwertfile, Tbavffile, Tbmhmfile, Tbmmmfile, Tmitafile, Tmitagrpfile, TMIEBFile>() +
            Von<Tafmtfile, Tafsegfile, Trnkrfile>() +
-           Von<Tlogofile>() + Von<Tps56file>() + Von<Tbondrfile>() + Von<Teplfile, Tepkfile>();
+           Von<Tlogofile>() + Von<Tps56file>() + Von<Tbondrfile>() + Von<Teplfile, Tepkfile>() +
+           Von<Tartvpffile, Tartvfffile, Tumsfile, Tumsstfile, Tumsplfile>();
 }
 }  // namespace Tabellen

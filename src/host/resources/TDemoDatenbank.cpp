@@ -202,6 +202,7 @@ void Fuelle() {
     FuelleStamm();
     FuelleArtikelnummernformate();
     FuelleSammelartikel();
+    FuelleUmsatz();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

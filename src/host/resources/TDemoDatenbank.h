@@ -30,6 +30,9 @@ void FuelleArtikelnummernformate();
 // Collective articles of two goods groups, made by the article posting service
 // (inside Fuelle's posting, after FuelleArtikelnummernformate).
 void FuelleSammelartikel();
+// A year of monthly turnover per branch, the turnover scales and a plan of the head office
+// (inside Fuelle's posting).
+void FuelleUmsatz();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.
