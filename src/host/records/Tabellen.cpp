@@ -74,6 +74,9 @@
 // article number formats
 #include "Tafmtfile.h"
 
+// label layouts and printer assignments
+#include "Tetiklayfile.h"
+
 namespace {
 template <class... T>
 QList<TTabellenDeklaration> Von() {
@@ -97,6 +100,6 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>() +
            Von<Tmmfile, Tmmwvfile, Tmmwertfile, Tbavffile, Tbmhmfile, Tbmmmfile, Tmitafile, Tmitagrpfile, TMIEBFile>() +
            Von<Tafmtfile, Tafsegfile, Trnkrfile>() +
-           Von<Tlogofile>();
+           Von<Tlogofile>() + Von<Tetiklayfile, Tdruckzuofile>();
 }
 }  // namespace Tabellen
