@@ -178,10 +178,11 @@ int TEtikLayMani::CreateNewLayout(const QString& name, bool copy, int papiertyp)
     }
     neu.Name = name.trimmed();
     neu.Nummer = NaechsteNummer();
+    // a layout made here is one of the installation's own
     QLNBuchung b(3, QStringLiteral("TEtikLayMani.CreateNewLayout"));
-    Schreibe(neu, false, true);
+    Schreibe(neu, true, true);
     b.Ende(QStringLiteral("TEtikLayMani.CreateNewLayout"));
-    Zeige(neu, false);
+    Zeige(neu, true);
     return neu.Nummer;
 }
 

@@ -81,14 +81,14 @@ public:
     void SaveLayout();
     // A new layout with the next free number, a copy of the loaded one when
     // copy is true (with the loaded one's paper type); it becomes the loaded
-    // layout. Returns its number.
+    // layout, one of the installation's own. Returns its number.
     int CreateNewLayout(const QString& name, bool copy, int papiertyp);
     void LayoutLoeschen(const QString& key);
 
     // Writes the loaded layout to the file (extension "lay" added when missing).
     // Failures are thrown.
     void ExportLayout(const QString& fileName);
-    // Reads a layout file and stores it as a new layout: under its own number
+    // Reads a layout file and stores it as a new layout (not an own one): under its own number
     // when that is free, otherwise under the next free one, so an existing
     // layout is never overwritten. Returns the number; a bad file is thrown
     // and nothing is stored.

@@ -1,6 +1,11 @@
 #include "EtikTestHilfe.h"
 #include "host/Exception.h"
+#include "labels/TEtikAutoExport.h"
 #include "labels/TEtikLayDatei.h"
+#include "labels/TfrmEtikPasswort.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include <QDir>
 #include <QFile>
@@ -177,9 +182,11 @@ TEST_F(EtikTestDB, DeleteRemovesOnlyTheNamedLayout) {
 TEST_F(EtikTestDB, TemplatesOfOwnLayoutsAndTheirCheck) {
     TEtikLayMani m;
     m.CreateNewLayout(QStringLiteral("Fremd"), false, elpEndlos);
+    m.SetLayoutEigen(false);
+    m.SaveLayout();
     EXPECT_TRUE(m.TestOwnLayoutsOK());  // no own layout
     m.CreateNewLayout(QStringLiteral("Eigen"), false, elpA4_3x7);
-    m.SetLayoutEigen(true);
+    EXPECT_TRUE(m.GetLayoutEigen());
     m.GetLayout()[0].Felder << Feld(QStringLiteral("Text1"), rftText, 1, 1, 30, 5);
     m.SaveLayout();
     EXPECT_FALSE(m.TestOwnLayoutsOK());  // no template yet
@@ -190,4 +197,65 @@ TEST_F(EtikTestDB, TemplatesOfOwnLayoutsAndTheirCheck) {
     m.SetLayoutName(QStringLiteral("Eigen geändert"));
     m.SaveLayout();
     EXPECT_FALSE(m.TestOwnLayoutsOK());  // the template is out of date
+}
+
+TEST_F(EtikTestDB, AutomaticExportRunsForOwnLayoutsAndWithTestOnlyWhenNeeded) {
+    EXPECT_TRUE(TEtikAutoExport::IstAutoExport({"-auto", "/EXPORT"}));
+    EXPECT_FALSE(TEtikAutoExport::IstAutoExport({"-AUTO", "-Exporte"}));
+    EXPECT_TRUE(TEtikAutoExport::HatSchalter({"x", "/test"}, "TEST"));
+
+    TEtikLayMani m;
+    m.CreateNewLayout(QStringLiteral("Eigen"), false, elpEndlos);
+    m.CreateNewLayout(QStringLiteral("Zweites"), false, elpA4_4x9);
+    TEtikLayout fremd = AlleFeldarten();
+    TEtikLayDatei::SchreibeDatei(TestOrdner() + "/fremd.lay", fremd);
+    const int importiert = m.ImportLayout(TestOrdner() + "/fremd.lay");
+    EXPECT_EQ(TEtikAutoExport::Lauf(false), 2);
+    EXPECT_TRUE(QFile::exists(TEtikLayMani::VorlageDatei(1, "pdf")));
+    EXPECT_FALSE(QFile::exists(TEtikLayMani::VorlageDatei(importiert, "lay")));  // not an own layout
+    // with TEST and everything in order nothing is written
+    const QDateTime vorher = QFileInfo(TEtikLayMani::VorlageDatei(1, "lay")).lastModified();
+    QFile::remove(TEtikLayMani::VorlageDatei(2, "pdf"));
+    EXPECT_EQ(TEtikAutoExport::Lauf(true), 0);
+    EXPECT_FALSE(QFile::exists(TEtikLayMani::VorlageDatei(2, "pdf")));
+    EXPECT_EQ(QFileInfo(TEtikLayMani::VorlageDatei(1, "lay")).lastModified(), vorher);
+    // a template out of date makes the run with TEST export again
+    QFile::remove(TEtikLayMani::VorlageDatei(2, "lay"));
+    EXPECT_EQ(TEtikAutoExport::Lauf(true), 2);
+    EXPECT_TRUE(QFile::exists(TEtikLayMani::VorlageDatei(2, "pdf")));
+}
+
+TEST_F(EtikTestDB, ProtectedLayoutAsksItsPasswordOnceAndAFailureChangesNothing) {
+    TEtikLayMani m;
+    m.CreateNewLayout(QStringLiteral("Geschützt"), false, elpEndlos);
+    m.SetLayoutGeschuetzt(true);
+    m.SetLayoutPasswort(QStringLiteral("Etikett"));
+    m.SaveLayout();
+    m.SetLayoutName(QStringLiteral("Ungebucht"));
+
+    TEtikLaySchutz schutz(false);
+    auto eingabe = [](const char* passwort, int ergebnis) {
+        TestModal::Dann(
+            [=](TQLNForm& w) {
+                w.findChild<QLineEdit*>("edtPasswort")->setText(QString::fromUtf8(passwort));
+                return ergebnis;
+            },
+            "TfrmEtikPasswort");
+    };
+    eingabe("falsch", QDialog::Accepted);
+    TestMeldungen::Erwarte("Passwort ist falsch");
+    EXPECT_FALSE(schutz.SpeichernErlaubt(m));
+    EXPECT_EQ(m.GetLayoutName(), "Ungebucht");  // the change stays
+    eingabe("Etikett", QDialog::Rejected);
+    EXPECT_FALSE(schutz.SpeichernErlaubt(m));
+    eingabe("Etikett", QDialog::Accepted);
+    EXPECT_TRUE(schutz.SpeichernErlaubt(m));
+    const int dialoge = TestModal::Anzahl();
+    EXPECT_TRUE(schutz.SpeichernErlaubt(m));  // once per loaded layout
+    EXPECT_EQ(TestModal::Anzahl(), dialoge);
+    schutz.Vergessen();
+    eingabe("Etikett", QDialog::Accepted);
+    EXPECT_TRUE(schutz.SpeichernErlaubt(m));
+    EXPECT_TRUE(TEtikLaySchutz(true).SpeichernErlaubt(m));  // service mode
+    EXPECT_EQ(TestModal::Anzahl(), dialoge + 1);
 }
