@@ -1,13 +1,17 @@
 #include "TEtikLayDruck.h"
 
 #include "TEtikLayDatei.h"
+#include "TZEV_DruckerZuordnung.h"
 #include "host/Exception.h"
+#include "host/TQLNProgramm.h"
+#include "host/ui/TQLNDruckerWahl.h"
 
 #include <QFile>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <zint.h>
 
 #include <memory>
@@ -159,6 +163,12 @@ void ZeichneEtikett(QPainter& p, const TLayDetail& detail) {
 void ZeichneMuster(QPainter& p, const TEtikLayout& lay) {
     if (lay.Details.isEmpty()) return;
     const TLayDetail& detail = lay.Details.first();
+    p.save();
+    if (lay.Papiertyp == elpEndlos && lay.Querformat) {
+        // landscape on the roll: the row of labels runs down the turned sheet
+        p.translate(TEtikLay::BlattGroesse(lay).width(), 0);
+        p.rotate(90);
+    }
     for (const QRectF& pos : TEtikLay::EtikettPositionen(lay)) {
         p.save();
         p.translate(pos.topLeft());
@@ -166,6 +176,7 @@ void ZeichneMuster(QPainter& p, const TEtikLayout& lay) {
         ZeichneEtikett(p, detail);
         p.restore();
     }
+    p.restore();
 }
 
 void DruckeMuster(const TEtikLayout& lay, QPagedPaintDevice& geraet) {
@@ -192,5 +203,20 @@ void MusterPdf(const TEtikLayout& lay, const QString& datei) {
     DruckeMuster(lay, pdf);
     if (!QFile::exists(datei))
         throw Exception::BenutzerFehler(QStringLiteral("Die PDF-Datei „%1“ konnte nicht geschrieben werden.").arg(datei));
+}
+
+bool Drucke(const TEtikLayout& lay, QWidget* parent) {
+    QPrinter drucker(QPrinter::HighResolution);
+    const QString zugeordnet = TZEV_DruckerZuordnung::DruckerFuer(TQLNProgramm::GetRId(), QStringLiteral("Etikettendrucker"));
+    if (zugeordnet == TZEV_DruckerZuordnung::CPdfDrucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QStringLiteral("Etikettenlayout %1.pdf").arg(TEtikLay::NummerText(lay.Nummer)));
+    } else if (!zugeordnet.isEmpty()) {
+        drucker.setPrinterName(zugeordnet);
+    }
+    drucker.setDocName(QStringLiteral("Etikettenlayout %1 %2").arg(TEtikLay::NummerText(lay.Nummer), lay.Name));
+    if (!TQLNDruckerWahl::Waehle(drucker, parent, QStringLiteral("Musterbogen"))) return false;
+    DruckeMuster(lay, drucker);
+    return true;
 }
 }  // namespace TEtikLayDruck

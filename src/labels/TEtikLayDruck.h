@@ -12,6 +12,7 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QWidget;
 
 namespace TEtikLayDruck {
 // Barcode kinds a field can name, with the zint symbology behind each.
@@ -31,4 +32,8 @@ void ZeichneMuster(QPainter& p, const TEtikLayout& lay);
 // Sets page size and orientation and prints one sample sheet.
 void DruckeMuster(const TEtikLayout& lay, QPagedPaintDevice& geraet);
 void MusterPdf(const TEtikLayout& lay, const QString& datei);
+// The sample sheet on the printer of the own computer's label printer type
+// ("Etikettendrucker"), or in a PDF file when that is the PDF printer, after
+// the printer choice; false when the user cancels.
+bool Drucke(const TEtikLayout& lay, QWidget* parent);
 }  // namespace TEtikLayDruck

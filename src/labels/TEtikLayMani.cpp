@@ -18,6 +18,18 @@ QString Hash(const QString& salz, const QString& passwort) {
         QCryptographicHash::hash((salz + u':' + passwort).toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
+// The stored text must read back; a layout that would not is never stored.
+void PruefeSpeicherbar(const TEtikLayout& l) {
+    try {
+        TEtikLayDatei::Lese(TEtikLayDatei::Schreibe(l));
+    } catch (const Exception& e) {
+        throw Exception::BenutzerFehler(
+            QStringLiteral("Das Layout kann so nicht gespeichert werden.%1")
+                .arg(e.Message().section(QStringLiteral(": "), 1, -1).prepend(QLatin1Char(' '))),
+            e.Message());
+    }
+}
+
 int NummerAusKey(const QString& key) {
     bool ok = false;
     const int nr = key.trimmed().toInt(&ok);
@@ -136,8 +148,7 @@ int TEtikLayMani::TestData(bool confirmed) const {
 
 void TEtikLayMani::SaveLayout() {
     const TEtikLayout l = Lay();
-    // the stored text must read back; a layout that would not is never stored
-    TEtikLayDatei::Lese(TEtikLayDatei::Schreibe(l));
+    PruefeSpeicherbar(l);
     QLNBuchung b(3, QStringLiteral("TEtikLayMani.SaveLayout"));
     Schreibe(l, FEigen, false);
     b.Ende(QStringLiteral("TEtikLayMani.SaveLayout"));
@@ -177,6 +188,8 @@ int TEtikLayMani::CreateNewLayout(const QString& name, bool copy, int papiertyp)
         neu.Details = TEtikLay::StandardDetails(papiertyp);
     }
     neu.Name = name.trimmed();
+    if (neu.Name.isEmpty() || neu.Name.size() > TEtikLay::CNameLaenge)
+        throw Exception::BenutzerFehler(QStringLiteral("Bitte geben Sie einen Namen mit höchstens 40 Zeichen ein."));
     neu.Nummer = NaechsteNummer();
     // a layout made here is one of the installation's own
     QLNBuchung b(3, QStringLiteral("TEtikLayMani.CreateNewLayout"));

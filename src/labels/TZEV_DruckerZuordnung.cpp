@@ -13,14 +13,19 @@ namespace TZEV_DruckerZuordnung {
 const QString CPdfDrucker = QStringLiteral("PDF-Datei");
 
 namespace {
-Zuordnung LeseZiel(const QString& vorlage, int rnr) {
-    Zuordnung z;
-    Tdruckzuofile f;
-    f.Open(0);
+// The file opened and filtered on the rows of one computer or template.
+void OeffneZiel(Tdruckzuofile& f, int modus, const QString& vorlage, int rnr) {
+    f.Open(modus);
     f.SetIndex(f.IndexPrimaer);
     f.ExtendedFilterClear();
     f.ExtendedFilterAdd(f.Vorlage, TExtFilterOp::Gleich, vorlage);
     f.ExtendedFilterAdd(f.Rnr, TExtFilterOp::Gleich, rnr);
+}
+
+Zuordnung LeseZiel(const QString& vorlage, int rnr) {
+    Zuordnung z;
+    Tdruckzuofile f;
+    OeffneZiel(f, 0, vorlage, rnr);
     for (bool ok = f.Get_first_extMode(); ok; ok = f.Get_next_extMode()) z.insert(f.DruckerTyp.GetWert(), f.Drucker.GetWert());
     f.Close();
     return z;
@@ -29,11 +34,7 @@ Zuordnung LeseZiel(const QString& vorlage, int rnr) {
 // Replaces the rows of one computer or template; runs inside the caller's posting.
 void SchreibeZiel(const QString& vorlage, int rnr, const Zuordnung& z) {
     Tdruckzuofile f;
-    f.Open(2);
-    f.SetIndex(f.IndexPrimaer);
-    f.ExtendedFilterClear();
-    f.ExtendedFilterAdd(f.Vorlage, TExtFilterOp::Gleich, vorlage);
-    f.ExtendedFilterAdd(f.Rnr, TExtFilterOp::Gleich, rnr);
+    OeffneZiel(f, 2, vorlage, rnr);
     QList<TIntPair> alt;
     for (bool ok = f.Get_first_extMode(); ok; ok = f.Get_next_extMode()) alt << f.DruckerTyp.GetWert();
     f.ExtendedFilterClear();
@@ -107,6 +108,13 @@ QStringList Geraete() {
 }
 
 Zuordnung Lese(int rnr) { return LeseZiel({}, rnr); }
+
+QString DruckerFuer(int rnr, const QString& druckerTyp) {
+    const Zuordnung z = Lese(rnr);
+    for (const TZEV_DruckerTyp& t : DruckerTypen())
+        if (t.Bezeichnung == druckerTyp) return z.value(t.Id);
+    return {};
+}
 
 void Schreibe(int rnr, const Zuordnung& z) {
     PruefeRechner({rnr});

@@ -33,6 +33,8 @@ QList<TZEV_DruckerTyp> DruckerTypen();
 QStringList Geraete();
 
 Zuordnung Lese(int rnr);
+// The printer of the computer for the printer type with this designation; empty: none.
+QString DruckerFuer(int rnr, const QString& druckerTyp);
 // Replaces the computer's assignment; empty printer names are not kept.
 void Schreibe(int rnr, const Zuordnung& z);
 // Copies the assignment of one computer to others (replacing theirs) in one posting.

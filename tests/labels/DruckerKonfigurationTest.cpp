@@ -3,7 +3,12 @@
 #include "host/TRVRTab.h"
 #include "host/resources/TDemoDatenbank.h"
 #include "host/ui/TZEV_RechnerAuswahlView.h"
+#include "labels/TEtikLayDruck.h"
 #include "labels/TZEV_DruckerCfgFrm.h"
+#include "host/ui/TQLNDruckerWahl.h"
+
+#include <QFile>
+#include <QPrinter>
 
 #include <QComboBox>
 #include <QLabel>
@@ -147,4 +152,29 @@ TEST_F(DruckerTest, ExtendedWindowCopiesAndKeepsTemplates) {
     EXPECT_TRUE(f.btnVorlageLoeschenClick());
     EXPECT_TRUE(Z::Vorlagen().isEmpty());
     EXPECT_EQ(f.AktuellerRechner(), 1);
+}
+
+// The sample sheet goes to the label printer assigned to the own computer.
+TEST_F(DruckerTest, SampleSheetGoesToTheAssignedLabelPrinter) {
+    TEtikLayout lay = EtikTest::AlleFeldarten();
+    lay.Nummer = 7;
+    Z::Schreibe(1, {{Typ["Etikettendrucker"], Z::CPdfDrucker}});
+    EXPECT_EQ(Z::DruckerFuer(1, "Etikettendrucker"), Z::CPdfDrucker);
+    EXPECT_EQ(Z::DruckerFuer(1, "Bondrucker"), "");
+    const QString pdf = EtikTest::TestOrdner() + "/probe.pdf";
+    QPrinter::OutputFormat format = QPrinter::NativeFormat;
+    QString vorgeschlagen;
+    TQLNDruckerWahl::Installiere([&](QPrinter& p, QWidget*) {
+        format = p.outputFormat();
+        vorgeschlagen = p.outputFileName();
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    EXPECT_TRUE(TEtikLayDruck::Drucke(lay, nullptr));
+    EXPECT_EQ(format, QPrinter::PdfFormat);
+    EXPECT_EQ(vorgeschlagen, "Etikettenlayout 007.pdf");
+    EXPECT_TRUE(QFile::exists(pdf));
+    TQLNDruckerWahl::Installiere([](QPrinter&, QWidget*) { return false; });
+    EXPECT_FALSE(TEtikLayDruck::Drucke(lay, nullptr));
+    TQLNDruckerWahl::Installiere({});
 }

@@ -90,6 +90,15 @@ TEST(EtikDruck, SampleSheetsOfEveryPaperTypeDecodeBackToTheirData) {
         const QRectF ean = lay.Details[0].Felder[1].RechteckMM().translated(positionen.last().topLeft());
         EXPECT_EQ(Barcodes(seite, ean.adjusted(-1, -1, 1, 1)), QStringList{"EAN-13:4006381333931"}) << typ;
     }
+    // continuous labels in landscape: the sheet turns, the labels with it
+    TEtikLayout quer = Muster(elpEndlos);
+    quer.Querformat = true;
+    const QString pdf = TestOrdner() + QStringLiteral("/quer.pdf");
+    TEtikLayDruck::MusterPdf(quer, pdf);
+    const QImage seite = Seite(pdf);
+    EXPECT_GT(seite.height(), seite.width());
+    EXPECT_EQ(Barcodes(seite, QRectF(0, 0, 50, 164)),
+              (QStringList{"CODE-128:ETIK-0815", "EAN-13:4006381333931", "I2/5:12345670"}));
 }
 
 // The fields are drawn where they were designed: ink inside their rectangles, none elsewhere.

@@ -177,6 +177,20 @@ TEST_F(EtikTestDB, DeleteRemovesOnlyTheNamedLayout) {
     EXPECT_EQ(m.GetName(0), "Eins");
     EXPECT_THROW(m.LayoutLoeschen(QStringLiteral("002")), Exception);
     EXPECT_THROW(m.LayoutLoeschen(QStringLiteral("abc")), Exception);
+    EXPECT_THROW(m.CreateNewLayout(QStringLiteral("   "), false, elpEndlos), Exception);
+    // a layout the file cannot carry is not stored
+    m.LoadLayout(QStringLiteral("001"));
+    m.GetLayout()[0].Felder << Feld(QStringLiteral("Minus"), rftText, -1, 0, 5, 5);
+    try {
+        m.SaveLayout();
+        ADD_FAILURE() << "stored";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith("Das Layout kann so nicht gespeichert werden. Detail 1, Feld 1: „Links“"))
+            << e.Message().toStdString();
+    }
+    TEtikLayMani n;
+    n.LoadLayout(QStringLiteral("001"));
+    EXPECT_TRUE(n.GetLayout()[0].Felder.isEmpty());
 }
 
 TEST_F(EtikTestDB, TemplatesOfOwnLayoutsAndTheirCheck) {
