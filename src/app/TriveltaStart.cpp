@@ -15,6 +15,8 @@
 #include "host/db/EDatenbankFehler.h"
 #include "host/db/TQLNDatenbank.h"
 #include "host/resources/TDemoDatenbank.h"
+#include "labels/TZEV_DruckerCfgFrm.h"
+#include "labels/TfrmBCMulti.h"
 #include "params/TXKParmConfigurator.h"
 #include "registry/TXKACfgDienst.h"
 #include "stamm/TXKMMConfigurator.h"
@@ -116,6 +118,7 @@ void InitialisiereUnits() {
     InitUnit_XKMandLaenderZusatz();
     InitUnit_XKKurs();
     InitUnit_XKKonzern();
+    InitUnit_XKBCMulti();
     InitUnit_XKGrnd();
     InitUnit_BMHerstellerMapping();
     InitUnit_XKEckpreise();
@@ -127,6 +130,7 @@ void InitialisiereUnits() {
     InitUnit_XKArtFmt();
     InitUnit_XKGGTY();
     InitUnit_XKMieb();
+    InitUnit_XKDruckerKonfiguration();  // "DRUCKCFG", "DRUCKERW" before "DRUCKTYP"
     InitUnit_XKDruckerTypen();
     InitUnit_Verk15();
     InitUnit_PS56();

@@ -82,6 +82,8 @@
 // mandatory and formula fields, turnover planning
 #include "Tartvfile.h"
 #include "Tumsfile.h"
+// label layouts and printer assignments
+#include "Tetiklayfile.h"
 
 namespace {
 template <class... T>
@@ -107,6 +109,7 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tmmfile, Tmmwvfile, Tmmwertfile, Tbavffile, Tbmhmfile, Tbmmmfile, Tmitafile, Tmitagrpfile, TMIEBFile>() +
            Von<Tafmtfile, Tafsegfile, Trnkrfile>() +
            Von<Tlogofile>() + Von<Tps56file>() + Von<Tbondrfile>() + Von<Teplfile, Tepkfile>() +
-           Von<Tartvpffile, Tartvfffile, Tumsfile, Tumsstfile, Tumsplfile>();
+           Von<Tartvpffile, Tartvfffile, Tumsfile, Tumsstfile, Tumsplfile>() +
+           Von<Tetiklayfile, Tdruckzuofile>();
 }
 }  // namespace Tabellen
