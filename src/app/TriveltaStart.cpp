@@ -17,6 +17,11 @@
 #include "host/resources/TDemoDatenbank.h"
 #include "params/TXKParmConfigurator.h"
 #include "registry/TXKACfgDienst.h"
+#include "payments/TXKLARConfigurator.h"
+#include "payments/TfrmXKFibu.h"
+#include "payments/TfrmXKKasse.h"
+#include "payments/TfrmXKQuerfaktura.h"
+#include "payments/TfrmXKReko.h"
 #include "stamm/TXKMMConfigurator.h"
 #include "stamm/TZEV_xkBMHerstellerMappingFrm.h"
 #include "stamm/TZEV_xkArtikeltexte.h"
@@ -100,6 +105,7 @@ void InitialisiereUnits() {
     InitUnit_XKSais();
     InitUnit_XKMarken();
     InitUnit_XKMM();
+    InitUnit_XKReKo();
     InitUnit_XKGG();
     InitUnit_XKWE();
     InitUnit_XKMWST();
@@ -113,8 +119,11 @@ void InitialisiereUnits() {
     InitUnit_XKGrnd();
     InitUnit_BMHerstellerMapping();
     InitUnit_XKVERAGuts();
+    InitUnit_XKFibu();
     InitUnit_XKVerwandt();
+    InitUnit_XKQuerfaktura();
     InitUnit_XKArtFmt();
+    InitUnit_XKKasse();
     InitUnit_XKGGTY();
     InitUnit_XKMieb();
     InitUnit_XKDruckerTypen();
@@ -126,6 +135,7 @@ void InitialisiereUnits() {
     InitUnit_Artikeltexte();
     InitUnit_ACfgCrm();
     InitUnit_XK_DL_EK_Berechnung();
+    InitUnit_XKLAR();
     InitUnit_Vstat15();
     InitUnit_ACfgAutoFehler();
     InitUnit_ACfgFibu();

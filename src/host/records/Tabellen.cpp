@@ -77,6 +77,10 @@
 // collective articles
 #include "Tps56file.h"
 
+// payment means, accounting lists, pick-up options
+#include "Tmkonffile.h"
+#include "Tzmudfile.h"
+
 namespace {
 template <class... T>
 QList<TTabellenDeklaration> Von() {
@@ -100,6 +104,6 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tggfile, Tgggrfile, Tggzfile, TGGAEFile>() + Von<Tknrtypfile>() +
            Von<Tmmfile, Tmmwvfile, Tmmwertfile, Tbavffile, Tbmhmfile, Tbmmmfile, Tmitafile, Tmitagrpfile, TMIEBFile>() +
            Von<Tafmtfile, Tafsegfile, Trnkrfile>() +
-           Von<Tlogofile>() + Von<Tps56file>();
+           Von<Tlogofile>() + Von<Tps56file>() + Von<Tzmudfile, Tzmbufile, Tmkonffile, Taccfile>();
 }
 }  // namespace Tabellen
