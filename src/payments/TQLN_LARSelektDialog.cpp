@@ -105,6 +105,7 @@ TQLN_LARSelektDialog::TQLN_LARSelektDialog(QWidget* parent) : TQLNForm(parent) {
             accept();
         }
     });
+    connect(vtListe->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Knoepfe(); });
     resize(620, 420);
     SetQLNFormPosStoreMode(2);
     QLNFormInit(QStringLiteral("QLN_LARSelektDialog"));
@@ -148,8 +149,6 @@ void TQLN_LARSelektDialog::ListeLaden(int nummer) {
 bool TQLN_LARSelektDialog::Execute(const TIntPair& id, const TIntTrio&, const QString&) {
     FGewaehlt = id.A;
     ListeLaden();
-    connect(vtListe->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Knoepfe(); },
-            Qt::UniqueConnection);
     return ShowModal() == QDialog::Accepted;
 }
 

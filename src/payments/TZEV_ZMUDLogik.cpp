@@ -37,6 +37,7 @@ void TZEV_ZMUDLogik::TypSetzen(TZEV_Zahlungsmittel_UserDef& zm, TZEV_Zahlungsmit
     zm = {};
     unveraendert = {};
     zm.Typ = typ;
+    zm.Freigeschaltet = true;  // a new payment means is the user's own until the store says otherwise
     if (typ == Zmtyco::CTypRabattschein) {
         zm.GS.InterneNr = false;
         zm.GS.Drucken = false;
@@ -79,6 +80,7 @@ void TZEV_ZMUDLogik::InterneNrSetzen(TZEV_Zahlungsmittel_UserDef& zm, bool an) {
 TZEV_Zahlungsmittel_UserDef TZEV_ZMUDLogik::Vorlage() {
     TZEV_Zahlungsmittel_UserDef zm;
     zm.Typ = Zmtyco::CTypGutschein;
+    zm.Freigeschaltet = true;
     zm.BonText = QStringLiteral("Gutschein");
     zm.Aktiv = Zmtyco::CAktivBeide;
     zm.GS.InterneNr = true;
