@@ -74,6 +74,7 @@ TQLN_ZMUDView::TQLN_ZMUDView(QWidget* parent, IQLN_KontenServer* konten)
     vtList->AddColumn(QStringLiteral("Bezeichnung"), 150);
     vtList->AddColumn(QStringLiteral("Aktiv"), 75);
     vtList->SetNurLesen(true);
+    vtList->setMinimumWidth(500);  // the five columns without scrolling
     links->addWidget(vtList, 1);
     haupt->addLayout(links, 3);
 

@@ -1,6 +1,7 @@
 #include "TXKLARConfigurator.h"
 
 #include "TQLN_LARSelektDialog.h"
+#include "TZahlFenster.h"
 #include "TfrmAmazonCCOptions.h"
 #include "host/TQLNInfo.h"
 #include "host/TZEV_WPF_Rechte.h"
@@ -37,14 +38,7 @@ QString TXKAmazonCCOptionsConfigurator::Groups(const QString&, const TXKConfigur
 }
 
 bool TXKAmazonCCOptionsConfigurator::Execute(const QString&) {
-    try {
-        TfrmAmazonCCOptions frm;
-        frm.ShowModal();
-        return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKAmazonCCOptionsConfigurator.Execute"), e, true);
-        return false;
-    }
+    return TZahlFenster::Starte<TfrmAmazonCCOptions>("TXKAmazonCCOptionsConfigurator.Execute");
 }
 
 void InitUnit_XKLAR() {

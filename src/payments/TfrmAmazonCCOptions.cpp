@@ -1,16 +1,15 @@
 #include "TfrmAmazonCCOptions.h"
 
+#include "TZahlFenster.h"
 #include "host/Exception.h"
 #include "host/QLNBuchung.h"
 #include "host/managers/TZEV_FilialListe.h"
 #include "host/records/Tmkonffile.h"
-#include "host/ui/TListenKnoepfe.h"
 #include "host/ui/TVTQLNVRList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace TZEV_AbholOptionen {
@@ -98,15 +97,9 @@ TfrmAmazonCCOptions::TfrmAmazonCCOptions(QWidget* parent) : TQLNForm(parent) {
     hinweis.MaxLaenge = 60;
     vtFilialen->SetSpaltenEditor(CHinweis, hinweis);
     layout->addWidget(vtFilialen, 1);
-    auto* reihe = new QHBoxLayout;
-    btnBuchen = TListenKnoepfe::Knopf(this, reihe, QStringLiteral("Buchen (F5)"), "btnBuchen");
-    reihe->addStretch(1);
-    btnBeenden = TListenKnoepfe::Knopf(this, reihe, QStringLiteral("Beenden (Esc)"), "btnBeenden");
-    layout->addLayout(reihe);
-    connect(btnBuchen, &QPushButton::clicked, this, &TfrmAmazonCCOptions::btnBuchenClick);
-    connect(btnBeenden, &QPushButton::clicked, this, &QDialog::reject);
-    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
-            &TfrmAmazonCCOptions::btnBuchenClick);
+    const TZahlFenster::TLeiste leiste = TZahlFenster::BuchenBeenden(this, layout, [this] { btnBuchenClick(); });
+    btnBuchen = leiste.Buchen;
+    btnBeenden = leiste.Beenden;
     resize(820, 400);
     SetQLNFormPosStoreMode(2);
     QLNFormInit(QStringLiteral("frmAmazonCCOptions"));

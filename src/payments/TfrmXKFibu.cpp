@@ -1,16 +1,15 @@
 #include "TfrmXKFibu.h"
 
+#include "TZahlFenster.h"
 #include "host/TIntPair2String.h"
 #include "host/TQLNInfo.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
-#include "host/ui/TListenKnoepfe.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "registry/Triveltaclass.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -53,14 +52,9 @@ TfrmXKFibu::TfrmXKFibu(const QString& id, QWidget* parent) : TQLNForm(parent) {
         vtErloes->RefreshRow(row);
     });
     layout->addWidget(seiten, 1);
-    auto* reihe = new QHBoxLayout;
-    btnBuchen = TListenKnoepfe::Knopf(this, reihe, QStringLiteral("Buchen (F5)"), "btnBuchen");
-    reihe->addStretch(1);
-    btnBeenden = TListenKnoepfe::Knopf(this, reihe, QStringLiteral("Beenden (Esc)"), "btnBeenden");
-    layout->addLayout(reihe);
-    connect(btnBuchen, &QPushButton::clicked, this, &TfrmXKFibu::btnBuchenClick);
-    connect(btnBeenden, &QPushButton::clicked, this, &QDialog::reject);
-    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, &TfrmXKFibu::btnBuchenClick);
+    const TZahlFenster::TLeiste leiste = TZahlFenster::BuchenBeenden(this, layout, [this] { btnBuchenClick(); });
+    btnBuchen = leiste.Buchen;
+    btnBeenden = leiste.Beenden;
     resize(640, 420);
     SetQLNFormPosStoreMode(2);
     QLNFormInit(QStringLiteral("frmStdFibu") + id);
@@ -112,14 +106,7 @@ void TfrmXKFibu::btnBuchenClick() {
 }
 
 bool TXKFibuConfigurator::Execute(const QString& id) {
-    try {
-        TfrmXKFibu frm(id);
-        frm.ShowModal();
-        return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKFibuConfigurator.Execute"), e, true);
-        return false;
-    }
+    return TZahlFenster::Starte<TfrmXKFibu>("TXKFibuConfigurator.Execute", id);
 }
 
 void InitUnit_XKFibu() {

@@ -1,6 +1,7 @@
 #include "TfrmXKKasse.h"
 
 #include "TQLN_ZMUDView.h"
+#include "TZahlFenster.h"
 #include "host/TQLNInfo.h"
 #include "registry/Triveltaclass.h"
 
@@ -29,7 +30,7 @@ TfrmXKKasse::TfrmXKKasse(const QString& id, QWidget* parent, IQLN_KontenServer* 
     reihe->addWidget(btnBeenden);
     layout->addLayout(reihe);
     connect(btnBeenden, &QPushButton::clicked, this, &QDialog::reject);
-    resize(1000, 620);
+    resize(1080, 640);
     SetQLNFormPosStoreMode(2);
     QLNFormInit(QStringLiteral("frmStdKasse") + id);
 }
@@ -42,14 +43,7 @@ void TfrmXKKasse::showEvent(QShowEvent* e) {
 }
 
 bool TXKKasseConfigurator::Execute(const QString& id) {
-    try {
-        TfrmXKKasse frm(id);
-        frm.ShowModal();
-        return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKKasseConfigurator.Execute"), e, true);
-        return false;
-    }
+    return TZahlFenster::Starte<TfrmXKKasse>("TXKKasseConfigurator.Execute", id);
 }
 
 void InitUnit_XKKasse() {

@@ -1,14 +1,13 @@
 #include "TfrmXKQuerfaktura.h"
 
+#include "TZahlFenster.h"
 #include "host/TIntPair2String.h"
 #include "host/TQLNInfo.h"
-#include "host/ui/TListenKnoepfe.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "registry/Triveltaclass.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 TfrmXKQuerfaktura::TfrmXKQuerfaktura(const QString& id, QWidget* parent) : TQLNForm(parent) {
@@ -21,11 +20,9 @@ TfrmXKQuerfaktura::TfrmXKQuerfaktura(const QString& id, QWidget* parent) : TQLNF
     vtListe->AddColumn(QStringLiteral("QF-schr. Mandant"), 260);
     vtListe->AddColumn(QStringLiteral("QF-ID"), 0, false);
     layout->addWidget(vtListe, 1);
-    auto* reihe = new QHBoxLayout;
-    btnBuchen = TListenKnoepfe::Knopf(this, reihe, QStringLiteral("Buchen (F5)"), "btnBuchen");
-    reihe->addStretch(1);
-    btnBeenden = TListenKnoepfe::Knopf(this, reihe, QStringLiteral("Beenden (Esc)"), "btnBeenden");
-    layout->addLayout(reihe);
+    const TZahlFenster::TLeiste leiste = TZahlFenster::BuchenBeenden(this, layout, [this] { btnBuchenClick(); });
+    btnBuchen = leiste.Buchen;
+    btnBeenden = leiste.Beenden;
     connect(vtListe, &TVTQLNVRList::CellEdited, this, [this](TVRRow* row, int spalte, const QVariant&, const QVariant& neu) {
         if (!row || spalte != CQFMandant) return;
         TIntPair idNeu;
@@ -34,10 +31,6 @@ TfrmXKQuerfaktura::TfrmXKQuerfaktura(const QString& id, QWidget* parent) : TQLNF
         row->Cells[CQFId] = idNeu.IsNull() ? QString() : TIntPair2String(idNeu);
         vtListe->RefreshRow(row);
     });
-    connect(btnBuchen, &QPushButton::clicked, this, &TfrmXKQuerfaktura::btnBuchenClick);
-    connect(btnBeenden, &QPushButton::clicked, this, &QDialog::reject);
-    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
-            &TfrmXKQuerfaktura::btnBuchenClick);
     resize(600, 380);
     SetQLNFormPosStoreMode(2);
     QLNFormInit(QStringLiteral("frmStdQuerfaktura") + id);
@@ -101,14 +94,7 @@ bool TXKQuerfakturaConfigurator::Active(const QString& id, const TXKConfigurator
 }
 
 bool TXKQuerfakturaConfigurator::Execute(const QString& id) {
-    try {
-        TfrmXKQuerfaktura frm(id);
-        frm.ShowModal();
-        return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKQuerfakturaConfigurator.Execute"), e, true);
-        return false;
-    }
+    return TZahlFenster::Starte<TfrmXKQuerfaktura>("TXKQuerfakturaConfigurator.Execute", id);
 }
 
 void InitUnit_XKQuerfaktura() {

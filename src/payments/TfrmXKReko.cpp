@@ -1,8 +1,8 @@
 #include "TfrmXKReko.h"
 
+#include "TZahlFenster.h"
 #include "host/TIntPair2String.h"
 #include "host/TQLNInfo.h"
-#include "host/ui/TListenKnoepfe.h"
 #include "host/ui/TQLNGlyphen.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "registry/Triveltaclass.h"
@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -66,14 +65,9 @@ TfrmXKReko::TfrmXKReko(const QString& id, QWidget* parent) : TQLNForm(parent) {
     seiten->addTab(weiteres, QStringLiteral("Weiteres"));
     layout->addWidget(seiten, 1);
 
-    auto* reihe = new QHBoxLayout;
-    btnBuchen = TListenKnoepfe::Knopf(this, reihe, QStringLiteral("Buchen (F5)"), "btnBuchen");
-    reihe->addStretch(1);
-    btnBeenden = TListenKnoepfe::Knopf(this, reihe, QStringLiteral("Beenden (Esc)"), "btnBeenden");
-    layout->addLayout(reihe);
-    connect(btnBuchen, &QPushButton::clicked, this, &TfrmXKReko::btnBuchenClick);
-    connect(btnBeenden, &QPushButton::clicked, this, &QDialog::reject);
-    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, &TfrmXKReko::btnBuchenClick);
+    const TZahlFenster::TLeiste leiste = TZahlFenster::BuchenBeenden(this, layout, [this] { btnBuchenClick(); });
+    btnBuchen = leiste.Buchen;
+    btnBeenden = leiste.Beenden;
     resize(640, 520);
     SetQLNFormPosStoreMode(2);
     QLNFormInit(QStringLiteral("frmStdReKo") + id);
@@ -220,14 +214,7 @@ void TfrmXKReko::btnBuchenClick() {
 }
 
 bool TXKReKoConfigurator::Execute(const QString& id) {
-    try {
-        TfrmXKReko frm(id);
-        frm.ShowModal();
-        return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKReKoConfigurator.Execute"), e, true);
-        return false;
-    }
+    return TZahlFenster::Starte<TfrmXKReko>("TXKReKoConfigurator.Execute", id);
 }
 
 void InitUnit_XKReKo() {
