@@ -248,17 +248,21 @@ void TQLN_ZMUDView::ListeLaden() {
 
 void TQLN_ZMUDView::ZeileGewaehlt(TVRRow* row) {
     if (!row || FModus != TZMUDModus::CBetrachten) return;
-    Schritt("vtListFocusChanged", [&] {
-        const QString kennung = row->Text(CKennung);
-        TZEV_Zahlungsmittel_UserDef z;
-        if (!FMani->ZMUD_Kennung_2_ZMUD(kennung, z)) {
-            TQLNInfo::ShowMeldung(mkFehler, {kennung}, CKategorie, 3006);
-            return;
-        }
-        FSatz = z;
-        FUnveraendert = z;
-        Anzeigen();
-    }, true);
+    Schritt("vtListFocusChanged", [&] { ZeileLaden(row); }, true);
+}
+
+// Also called by the guarded handlers that reload the list (the guard does not nest).
+void TQLN_ZMUDView::ZeileLaden(const TVRRow* row) {
+    if (!row) return;
+    const QString kennung = row->Text(CKennung);
+    TZEV_Zahlungsmittel_UserDef z;
+    if (!FMani->ZMUD_Kennung_2_ZMUD(kennung, z)) {
+        TQLNInfo::ShowMeldung(mkFehler, {kennung}, CKategorie, 3006);
+        return;
+    }
+    FSatz = z;
+    FUnveraendert = z;
+    Anzeigen();
 }
 
 void TQLN_ZMUDView::Anzeigen() {
@@ -457,13 +461,14 @@ void TQLN_ZMUDView::btnBuchenClick() {
         for (const TMandantEintrag& m : mandanten.Eintraege()) ids << m.Id;
         const TZEV_Zahlungsmittel_UserDef gebucht = FSatz;
         const bool angelegt = TZEV_ZMUDLogik::Buchen(*FMani, gebucht, neu, FFibuExport == 1, ids);
-        FMani->ZMUD_Kennung_2_ZMUD(gebucht.Kennung, FSatz);
-        FUnveraendert = FSatz;
         FModus = TZMUDModus::CBetrachten;
+        Anzeigen();
         ListeLaden();
         for (int i = 0; i < vtList->Rows().Count(); ++i)
-            if (vtList->Rows().Row(i).Text(CKennung) == gebucht.Kennung) vtList->SelectRow(&vtList->Rows().Row(i));
-        Anzeigen();
+            if (vtList->Rows().Row(i).Text(CKennung) == gebucht.Kennung) {
+                vtList->SelectRow(&vtList->Rows().Row(i));
+                ZeileLaden(&vtList->Rows().Row(i));
+            }
         if (angelegt) Konten(gebucht);
     }, true);
 }
@@ -491,5 +496,6 @@ void TQLN_ZMUDView::btnLoeschenClick() {
         FModus = TZMUDModus::CBetrachten;
         Anzeigen();
         vtList->SelectFirstVisibleRow();
+        ZeileLaden(vtList->FocusedRow());
     }, true);
 }

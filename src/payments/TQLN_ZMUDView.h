@@ -77,6 +77,7 @@ public:
 private:
     template <class F>
     void Schritt(const char* name, F&& f, bool guard = false);
+    void ZeileLaden(const TVRRow* row);
     void Anzeigen();
     void Regeln();
     void ModusSetzen(TZMUDModus modus);

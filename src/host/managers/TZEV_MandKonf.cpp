@@ -4,6 +4,7 @@
 #include "host/Exception.h"
 #include "host/QLNBuchung.h"
 #include "host/TParameter.h"
+#include "host/TQLN_Parm_Katalog.h"
 #include "host/TQLNInfo.h"
 #include "host/records/Tmkonffile.h"
 
@@ -113,6 +114,8 @@ int QuerfakturaModus(const QString& parameter) {
 }
 
 bool QuerfakturaAktiv() {
+    // An installation whose catalogue does not know the parameter has no cross-billing.
+    if (!TQLN_Parm_Katalog::ParmWert_Def_ByKennung(QStringLiteral("QUERFAMA"))) return false;
     const int m = QuerfakturaModus(TParameter::GetStringValueByName(QStringLiteral("QUERFAMA")));
     return m == 2 || m == 3;
 }
