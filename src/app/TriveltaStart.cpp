@@ -19,6 +19,11 @@
 #include "labels/TfrmBCMulti.h"
 #include "params/TXKParmConfigurator.h"
 #include "registry/TXKACfgDienst.h"
+#include "payments/TXKLARConfigurator.h"
+#include "payments/TfrmXKFibu.h"
+#include "payments/TfrmXKKasse.h"
+#include "payments/TfrmXKQuerfaktura.h"
+#include "payments/TfrmXKReko.h"
 #include "stamm/TXKMMConfigurator.h"
 #include "stamm/TZEV_xkBMHerstellerMappingFrm.h"
 #include "stamm/TZEV_xkArtikeltexte.h"
@@ -108,6 +113,7 @@ void InitialisiereUnits() {
     InitUnit_XKSais();
     InitUnit_XKMarken();
     InitUnit_XKMM();
+    InitUnit_XKReKo();
     InitUnit_XKGG();
     InitUnit_XKWE();
     InitUnit_XKMWST();
@@ -126,8 +132,11 @@ void InitialisiereUnits() {
     InitUnit_XKArtvFF();
     InitUnit_XKVERAGuts();
     InitUnit_XKTSE();
+    InitUnit_XKFibu();
     InitUnit_XKVerwandt();
+    InitUnit_XKQuerfaktura();
     InitUnit_XKArtFmt();
+    InitUnit_XKKasse();
     InitUnit_XKGGTY();
     InitUnit_XKMieb();
     InitUnit_XKDruckerKonfiguration();  // "DRUCKCFG", "DRUCKERW" before "DRUCKTYP"
@@ -142,6 +151,7 @@ void InitialisiereUnits() {
     InitUnit_Artikeltexte();
     InitUnit_ACfgCrm();
     InitUnit_XK_DL_EK_Berechnung();
+    InitUnit_XKLAR();
     InitUnit_Vstat15();
     InitUnit_ACfgAutoFehler();
     InitUnit_ACfgFibu();

@@ -9,8 +9,12 @@ void TZEV_FilialListe::Laden() {
     fil.Open(254, -1);
     fil.ClearBuffer();
     fil.SetIndex(fil.IndexPrimaer);
-    for (bool ok = fil.Get_first(); ok; ok = fil.Get_next())
-        FFilialen.append({fil.Filiale.GetWert(), fil.Name.GetWert(), fil.Mandant.GetWert(), fil.Ort.GetWert()});
+    for (bool ok = fil.Get_first(); ok; ok = fil.Get_next()) {
+        QString land = fil.Land.GetWert().trimmed();
+        if (land.isEmpty())
+            if (const TMandantEintrag* m = Mandant(fil.Mandant.GetWert())) land = m->Land;
+        FFilialen.append({fil.Filiale.GetWert(), fil.Name.GetWert(), fil.Mandant.GetWert(), fil.Ort.GetWert(), land});
+    }
     fil.Close();
 }
 

@@ -20,6 +20,7 @@ struct TFilialEintrag {
     QString Name;
     int Mandant = 0;
     QString Ort;
+    QString Land;  // the branch's country, else its client's
 };
 
 class TZEV_FilialListe {

@@ -85,6 +85,10 @@
 // label layouts and printer assignments
 #include "Tetiklayfile.h"
 
+// payment means, accounting lists, pick-up options
+#include "Tmkonffile.h"
+#include "Tzmudfile.h"
+
 namespace {
 template <class... T>
 QList<TTabellenDeklaration> Von() {
@@ -110,6 +114,7 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tafmtfile, Tafsegfile, Trnkrfile>() +
            Von<Tlogofile>() + Von<Tps56file>() + Von<Tbondrfile>() + Von<Teplfile, Tepkfile>() +
            Von<Tartvpffile, Tartvfffile, Tumsfile, Tumsstfile, Tumsplfile>() +
-           Von<Tetiklayfile, Tdruckzuofile>();
+           Von<Tetiklayfile, Tdruckzuofile>() +
+           Von<Tzmudfile, Tzmbufile, Tmkonffile, Taccfile>();
 }
 }  // namespace Tabellen

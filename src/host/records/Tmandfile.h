@@ -33,12 +33,14 @@ public:
           Name(AddString(QStringLiteral("NAME"), 40)),
           Mandant(AddInteger(QStringLiteral("MANDANT"))),
           Ort(AddString(QStringLiteral("ORT"), 40)),
+          Land(AddString(QStringLiteral("LAND"), 3)),
           IndexPrimaer(AddIndex(QStringLiteral("primaer"), {&Filiale})),
           IndexMandant(AddIndex(QStringLiteral("mandant"), {&Mandant}, false)) {}
     TDatenfeld_Integer& Filiale;
     TDatenfeld_String& Name;
     TDatenfeld_Integer& Mandant;
     TDatenfeld_String& Ort;
+    TDatenfeld_String& Land;  // country code (TLdfile); empty: the client's country
     int IndexPrimaer;
     int IndexMandant;
 };

@@ -83,14 +83,16 @@ void Fuelle() {
         const char* Name;
         int Mandant;
         const char* Ort;
-    } filialen[] = {{1, "Zentrale Freiburg", 1, "Freiburg"}, {2, "Filiale Karlsruhe", 1, "Karlsruhe"},
-                    {3, "Filiale Offenburg", 1, "Offenburg"}, {10, "Schuhhaus Basel", 2, "Basel"}};
+        const char* Land;
+    } filialen[] = {{1, "Zentrale Freiburg", 1, "Freiburg", "D"}, {2, "Filiale Karlsruhe", 1, "Karlsruhe", "D"},
+                    {3, "Filiale Offenburg", 1, "Offenburg", "D"}, {10, "Schuhhaus Basel", 2, "Basel", "CH"}};
     for (const auto& f : filialen) {
         fil.ClearBuffer();
         fil.Filiale.SetWert(f.Nr);
         fil.Name.SetWert(QString::fromUtf8(f.Name));
         fil.Mandant.SetWert(f.Mandant);
         fil.Ort.SetWert(QString::fromUtf8(f.Ort));
+        fil.Land.SetWert(QString::fromUtf8(f.Land));
         fil.Write(wrdonInsert);
     }
 
