@@ -169,6 +169,26 @@ TEST(EditGrid, KeyboardEditingCommitsChecksAndCancels) {
     EXPECT_EQ(geaendert.count(), 1);
 }
 
+TEST(EditGrid, TypingOnAnEditableCellReplacesItsValue) {
+    Raster r;
+    r.grid.show();
+    QApplication::setActiveWindow(&r.grid);
+    TVRRow& zeile = r.grid.Rows().Row(1);
+    r.grid.SelectRow(&zeile);
+    r.Taste(Qt::Key_5);  // the caption cannot be edited: nothing opens
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    r.Taste(Qt::Key_Right);
+    r.Taste(Qt::Key_Right);
+    r.Taste(Qt::Key_5);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "5");
+    QTest::keyClick(editor, Qt::Key_7);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(zeile.Cells[2].toInt(), 57);
+}
+
 TEST(EditGrid, EmptyRowBecomesARealRowAndAFreshOneFollows) {
     Raster r;
     r.grid.NeueZeileVorbelegen = [](TVRRow& neu) {

@@ -641,6 +641,14 @@ bool TVTQLNVRList::Taste(QKeyEvent* e) {
             }
             break;
         default:
+            // Typing on a cell that can be edited opens its editor with the typed character,
+            // replacing the value as in a spreadsheet; other cells keep the view's own keys.
+            if (r && !strg && !(e->modifiers() & Qt::AltModifier) && !e->text().isEmpty() && e->text().at(0).isPrint() &&
+                Editiere(cur)) {
+                if (auto* zeile = qobject_cast<QLineEdit*>(QApplication::focusWidget())) zeile->selectAll();
+                if (QWidget* editor = QApplication::focusWidget(); editor && editor != this) QApplication::sendEvent(editor, e);
+                return true;
+            }
             break;
     }
     return false;
