@@ -4,7 +4,6 @@
 // computers at least. Configurators registered later are covered by finding
 // them through the registries.
 
-#include "app/TriveltaStart.h"
 #include "host/TQLNDBSitzungsQuelle.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "host/records/Trechnerfile.h"
@@ -18,6 +17,7 @@
 #include "testkit/TestMeldungen.h"
 #include "testkit/TestModal.h"
 #include "testkit/TestUmgebung.h"
+#include "testkit/TestProgramm.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -33,20 +33,14 @@ struct Start {
 // they were.
 const QList<Start>& ProgrammStarts() {
     static const QList<Start> starts = [] {
-        const QList<TXKKatalogEintrag> vorher = XKRegistryEintraege();
-        const TZEV_ACfg_Registrierungen vorherACfg = TZEV_ACfg_Registry::Registrierungen();
-        XKRegistryEintraege().clear();
-        InitialisiereUnits();
         QList<Start> l;
-        for (const TXKKatalogEintrag& e : XKRegistryEintraege()) l.append({e.Klasse, e.Id});
-        for (const TZEV_ACfGType_RegData& r : TZEV_ACfg_Registry::Registrierungen().Typen) {
+        for (const TXKKatalogEintrag& e : ProgrammKatalog().Eintraege) l.append({e.Klasse, e.Id});
+        for (const TZEV_ACfGType_RegData& r : ProgrammKatalog().ACfg.Typen) {
             if (r.Art != acfgArtKonfigurator || !r.XKClass) continue;
             bool schon = false;
             for (const Start& s : l) schon = schon || (s.Klasse == r.XKClass && s.Id == r.XKId);
             if (!schon) l.append({r.XKClass, r.XKId});
         }
-        XKRegistryEintraege() = vorher;
-        TZEV_ACfg_Registry::Registrierungen() = vorherACfg;
         return l;
     }();
     return starts;

@@ -1,5 +1,4 @@
 #include "EtikTestHilfe.h"
-#include "app/TriveltaStart.h"
 #include "host/TIntTrioText.h"
 #include "host/TParameter.h"
 #include "host/TSimpleMask.h"
@@ -8,6 +7,7 @@
 #include "labels/TfrmBCMulti.h"
 #include "labels/TZEV_DruckerCfgFrm.h"
 #include "registry/Triveltaclass.h"
+#include "testkit/TestProgramm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,36 +77,15 @@ TEST_F(EtikTestDB, AmbiguousBarcodeSettingsWriteOnlyWhatChanged) {
     EXPECT_EQ(frm.cbxMerkmal[0]->currentIndex(), 0);
 }
 
-namespace {
-const QList<TXKKatalogEintrag>& Programm() {
-    static const QList<TXKKatalogEintrag> eintraege = [] {
-        const QList<TXKKatalogEintrag> vorher = XKRegistryEintraege();
-        const TZEV_ACfg_Registrierungen vorherACfg = TZEV_ACfg_Registry::Registrierungen();
-        XKRegistryEintraege().clear();
-        InitialisiereUnits();
-        const QList<TXKKatalogEintrag> e = XKRegistryEintraege();
-        XKRegistryEintraege() = vorher;
-        TZEV_ACfg_Registry::Registrierungen() = vorherACfg;
-        return e;
-    }();
-    return eintraege;
-}
-const TXKKatalogEintrag* Eintrag(const QString& id) {
-    for (const TXKKatalogEintrag& e : Programm())
-        if (e.Id == id) return &e;
-    return nullptr;
-}
-}  // namespace
-
 TEST(EtikRegistrierung, EntriesAtTheirPlacesWithTheirClassesAndComputerTypes) {
     const QStringList reihenfolge{"KONZERNE", "BCEindeutig", "GRND", "MIEB", "DRUCKCFG", "DRUCKERW", "DRUCKTYP", "VERK15"};
     QStringList gefunden;
-    for (const TXKKatalogEintrag& e : Programm())
+    for (const TXKKatalogEintrag& e : ProgrammKatalog().Eintraege)
         if (reihenfolge.contains(e.Id)) gefunden << e.Id;
     EXPECT_EQ(gefunden, reihenfolge);
-    const TXKKatalogEintrag* cfg = Eintrag("DRUCKCFG");
-    const TXKKatalogEintrag* erw = Eintrag("DRUCKERW");
-    const TXKKatalogEintrag* bc = Eintrag("BCEindeutig");
+    const TXKKatalogEintrag* cfg = ProgrammEintrag("DRUCKCFG");
+    const TXKKatalogEintrag* erw = ProgrammEintrag("DRUCKERW");
+    const TXKKatalogEintrag* bc = ProgrammEintrag("BCEindeutig");
     ASSERT_TRUE(cfg && erw && bc);
     EXPECT_EQ(cfg->Caption, "Druckerkonfiguration");
     EXPECT_EQ(erw->Caption, "Druckerkonfiguration (erweitert)");

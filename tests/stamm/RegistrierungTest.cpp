@@ -1,27 +1,13 @@
 #include "StammTestHilfe.h"
 #include "app/TfrmTriveltaMain.h"
-#include "app/TriveltaStart.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "host/resources/TDemoDatenbank.h"
 #include "host/ui/TFraAllgMerkmaleAnlage.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "registry/Triveltaclass.h"
+#include "testkit/TestProgramm.h"
 
 namespace {
-// The program's catalogue, registered once per process; the registries are left as they were.
-const QList<TXKKatalogEintrag>& Programm() {
-    static const QList<TXKKatalogEintrag> eintraege = [] {
-        const QList<TXKKatalogEintrag> vorher = XKRegistryEintraege();
-        const TZEV_ACfg_Registrierungen vorherACfg = TZEV_ACfg_Registry::Registrierungen();
-        XKRegistryEintraege().clear();
-        InitialisiereUnits();
-        const QList<TXKKatalogEintrag> e = XKRegistryEintraege();
-        XKRegistryEintraege() = vorher;
-        TZEV_ACfg_Registry::Registrierungen() = vorherACfg;
-        return e;
-    }();
-    return eintraege;
-}
 
 // How many rows the window of a catalogue id lists (its main grid).
 int Zeilen(TQLNForm& f) {
@@ -36,11 +22,11 @@ TEST(StammRegistrierung, EntriesAtTheirPlacesInTheCatalogueOrder) {
                                   "HLAG", "Herstellerbezzuordnung", "VERAGUTS", "GGTY", "MIEB", "DRUCKTYP",
                                   "VERK15", "MITGRP", "DBCONFIG", "Merkmalbezzuordnung", "Artikeltexte", "CRM"};
     QStringList gefunden;
-    for (const TXKKatalogEintrag& e : Programm())
+    for (const TXKKatalogEintrag& e : ProgrammKatalog().Eintraege)
         if (reihenfolge.contains(e.Id)) gefunden << e.Id;
     EXPECT_EQ(gefunden, reihenfolge);
     QString schlagworte;
-    for (const TXKKatalogEintrag& e : Programm())
+    for (const TXKKatalogEintrag& e : ProgrammKatalog().Eintraege)
         if (e.Id == "MITGRP") schlagworte = e.Schlagworte;
     EXPECT_EQ(schlagworte, "Mitarbeiter, Gruppen, Mitarbeitergruppen, Mitarbeiterverwealtung");
 }
@@ -48,7 +34,7 @@ TEST(StammRegistrierung, EntriesAtTheirPlacesInTheCatalogueOrder) {
 // Each id opens alone with its window on the demo installation, showing the demo's entries.
 TEST_F(StammTest, EachIdOpensAloneFromTheCommandLine) {
     TDemoDatenbank::Fuelle();
-    XKRegistryEintraege() = Programm();
+    XKRegistryEintraege() = ProgrammKatalog().Eintraege;
     const struct {
         const char* Id;
         const char* Klasse;

@@ -1,7 +1,6 @@
 // The host pieces the code tables call, their catalogue messages and the
 // registration of the code tables.
 
-#include "app/TriveltaStart.h"
 #include "host/CZEV_AktioUGrupTyp.h"
 #include "host/TQLNMeldungsKatalog.h"
 #include "host/TestEAN.h"
@@ -13,6 +12,7 @@
 #include "tables/TXKArtGruConfigurator.h"
 #include "testkit/TestDatenbank.h"
 #include "testkit/TestUmgebung.h"
+#include "testkit/TestProgramm.h"
 
 #include <gtest/gtest.h>
 
@@ -82,30 +82,6 @@ TEST(HostStuecke, CatalogueMessagesOfTheCodeTables) {
     EXPECT_EQ(k.Formatiere("STANDARD", 52, {"XYZ"}), "Unbekannte Kennung \"XYZ\".");
 }
 
-namespace {
-// The program's entries (and its settings-tree registrations), made once per process.
-TZEV_ACfg_Registrierungen gACfg;
-const QList<TXKKatalogEintrag>& ProgrammEintraege() {
-    static const QList<TXKKatalogEintrag> eintraege = [] {
-        const QList<TXKKatalogEintrag> vorher = XKRegistryEintraege();
-        const TZEV_ACfg_Registrierungen vorherACfg = TZEV_ACfg_Registry::Registrierungen();
-        XKRegistryEintraege().clear();
-        InitialisiereUnits();
-        const QList<TXKKatalogEintrag> e = XKRegistryEintraege();
-        gACfg = TZEV_ACfg_Registry::Registrierungen();
-        XKRegistryEintraege() = vorher;
-        TZEV_ACfg_Registry::Registrierungen() = vorherACfg;
-        return e;
-    }();
-    return eintraege;
-}
-const TXKKatalogEintrag* Eintrag(const QString& id) {
-    for (const TXKKatalogEintrag& e : ProgrammEintraege())
-        if (e.Id == id) return &e;
-    return nullptr;
-}
-}  // namespace
-
 TEST(CodeTabRegistrierung, CodeTablesInCatalogueOrderWithTheirTexts) {
     const QStringList reihenfolge{"VARIANTEN", "ETIKFORM", "ARTGRU",   "PREAKT",   "UMLAKT",   "WERAKT",  "INETFTP",
                                   "INETHTTP",  "GTINBER",  "VKKZ",     "DIKZ",     "GCPL",     "BANTEILE", "MAENGEL",
@@ -113,30 +89,30 @@ TEST(CodeTabRegistrierung, CodeTablesInCatalogueOrderWithTheirTexts) {
                                   "SAIBEZ",    "LIEFRAB",  "KUNDRAB",  "FARBEN",   "MATERIAL", "BILDVAR", "ABKZ",
                                   "MARKEN",    "VERAGUTS", "VERWANDT", "GGTY",     "DRUCKTYP"};
     QStringList gefunden;
-    for (const TXKKatalogEintrag& e : ProgrammEintraege())
+    for (const TXKKatalogEintrag& e : ProgrammKatalog().Eintraege)
         if (reihenfolge.contains(e.Id)) gefunden << e.Id;
     EXPECT_EQ(gefunden, reihenfolge);
     for (const QString& id : reihenfolge) {
-        const TXKKatalogEintrag* e = Eintrag(id);
+        const TXKKatalogEintrag* e = ProgrammEintrag(id);
         ASSERT_TRUE(e) << id.toStdString();
         EXPECT_FALSE(e->Caption.isEmpty()) << id.toStdString();
         EXPECT_FALSE(e->Beschreibung.isEmpty()) << id.toStdString();
         EXPECT_FALSE(e->Schlagworte.isEmpty()) << id.toStdString();
         EXPECT_FALSE(e->Schlagworte.contains(";")) << id.toStdString();
     }
-    EXPECT_EQ(Eintrag("ARTGRU")->Caption, "Artikelgruppen");
-    EXPECT_EQ(Eintrag("WERAKT")->Caption, "Werbeaktionen");
-    EXPECT_EQ(Eintrag("GGTY")->Caption, "Größengänge (Verwendungszweck alternative)");
-    EXPECT_EQ(Eintrag("GCPL")->Caption, "GS1 GTIN Company Prefix Längen");
-    EXPECT_TRUE(Eintrag("GCPL")->Beschreibung.contains("https://"));
-    EXPECT_EQ(Eintrag("VARIANTEN")->Schlagworte, "Merkmal, Artikel, Artikelverwaltung");
-    EXPECT_EQ(Eintrag("VERAGUTS")->Schlagworte, "Gutschein, VERA, Online, Internet, GTIN, EAN");
+    EXPECT_EQ(ProgrammEintrag("ARTGRU")->Caption, "Artikelgruppen");
+    EXPECT_EQ(ProgrammEintrag("WERAKT")->Caption, "Werbeaktionen");
+    EXPECT_EQ(ProgrammEintrag("GGTY")->Caption, "Größengänge (Verwendungszweck alternative)");
+    EXPECT_EQ(ProgrammEintrag("GCPL")->Caption, "GS1 GTIN Company Prefix Längen");
+    EXPECT_TRUE(ProgrammEintrag("GCPL")->Beschreibung.contains("https://"));
+    EXPECT_EQ(ProgrammEintrag("VARIANTEN")->Schlagworte, "Merkmal, Artikel, Artikelverwaltung");
+    EXPECT_EQ(ProgrammEintrag("VERAGUTS")->Schlagworte, "Gutschein, VERA, Online, Internet, GTIN, EAN");
     // the computer types and groups of the entries
     const auto aktiv = [](const QString& id, int typ) {
         auto d = TestUmgebung::StandardSitzung();
         d.RTyp = typ;
         TestUmgebung::SetzeSitzung(d);
-        return Eintrag(id)->Klasse->Active(id);
+        return ProgrammEintrag(id)->Klasse->Active(id);
     };
     EXPECT_TRUE(aktiv("VKKZ", 3));
     EXPECT_FALSE(aktiv("DIKZ", 3));
@@ -146,21 +122,21 @@ TEST(CodeTabRegistrierung, CodeTablesInCatalogueOrderWithTheirTexts) {
     EXPECT_FALSE(aktiv("GGTY", 5));
     EXPECT_TRUE(aktiv("INETFTP", 3));  // inherited: every type
     EXPECT_FALSE(aktiv("FARBEN", 3));
-    EXPECT_EQ(Eintrag("ETIKFORM")->Klasse->Groups("ETIKFORM"), "INVT,VERK");
-    EXPECT_EQ(Eintrag("HAUPTGR")->Klasse->Groups("HAUPTGR"), "ARTV,PRODUKTE");
-    EXPECT_EQ(Eintrag("MARKEN")->Klasse->Groups("MARKEN"), "ARTV,PRODUKTE");
-    EXPECT_EQ(Eintrag("VERWANDT")->Klasse->Groups("VERWANDT"), "PRODUKTE");
-    EXPECT_EQ(Eintrag("SAIBEZ")->Klasse->Groups("SAIBEZ"), "");
+    EXPECT_EQ(ProgrammEintrag("ETIKFORM")->Klasse->Groups("ETIKFORM"), "INVT,VERK");
+    EXPECT_EQ(ProgrammEintrag("HAUPTGR")->Klasse->Groups("HAUPTGR"), "ARTV,PRODUKTE");
+    EXPECT_EQ(ProgrammEintrag("MARKEN")->Klasse->Groups("MARKEN"), "ARTV,PRODUKTE");
+    EXPECT_EQ(ProgrammEintrag("VERWANDT")->Klasse->Groups("VERWANDT"), "PRODUKTE");
+    EXPECT_EQ(ProgrammEintrag("SAIBEZ")->Klasse->Groups("SAIBEZ"), "");
     // the complaint tables are also started from the settings tree, with the same texts
     const std::pair<int, const char*> acfg[] = {{10, "BANTEILE"}, {11, "MAENGEL"}, {17, "RGGRUND"}};
     for (const auto& [typ, id] : acfg) {
-        ASSERT_TRUE(gACfg.Typen.contains(TZEV_ACfgType_Erw(typ))) << typ;
-        const TZEV_ACfGType_RegData& d = gACfg.Typen[TZEV_ACfgType_Erw(typ)];
+        ASSERT_TRUE(ProgrammKatalog().ACfg.Typen.contains(TZEV_ACfgType_Erw(typ))) << typ;
+        const TZEV_ACfGType_RegData& d = ProgrammKatalog().ACfg.Typen[TZEV_ACfgType_Erw(typ)];
         EXPECT_EQ(d.Art, acfgArtKonfigurator);
         EXPECT_EQ(d.XKId, id);
-        EXPECT_EQ(d.XKClass, Eintrag(id)->Klasse);
-        EXPECT_EQ(d.XKTexte.Caption, Eintrag(id)->Caption);
-        EXPECT_EQ(d.XKTexte.Schlagworte, Eintrag(id)->Schlagworte);
-        EXPECT_EQ(d.XKTexte.Beschreibung, Eintrag(id)->Beschreibung);
+        EXPECT_EQ(d.XKClass, ProgrammEintrag(id)->Klasse);
+        EXPECT_EQ(d.XKTexte.Caption, ProgrammEintrag(id)->Caption);
+        EXPECT_EQ(d.XKTexte.Schlagworte, ProgrammEintrag(id)->Schlagworte);
+        EXPECT_EQ(d.XKTexte.Beschreibung, ProgrammEintrag(id)->Beschreibung);
     }
 }

@@ -1,5 +1,4 @@
 #include "TseTestHilfe.h"
-#include "app/TriveltaStart.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "registry/Triveltaclass.h"
 #include "testkit/TestDatenbank.h"
@@ -8,25 +7,13 @@
 #include "tse/TTSE_TreiberUmgebung.h"
 #include "tse/TXKTSEConfigurator.h"
 #include "tse/TfrmXKTSE.h"
+#include "testkit/TestProgramm.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-const QList<TXKKatalogEintrag>& Programm() {
-    static const QList<TXKKatalogEintrag> eintraege = [] {
-        const QList<TXKKatalogEintrag> vorher = XKRegistryEintraege();
-        const TZEV_ACfg_Registrierungen vorherACfg = TZEV_ACfg_Registry::Registrierungen();
-        XKRegistryEintraege().clear();
-        InitialisiereUnits();
-        const QList<TXKKatalogEintrag> e = XKRegistryEintraege();
-        XKRegistryEintraege() = vorher;
-        TZEV_ACfg_Registry::Registrierungen() = vorherACfg;
-        return e;
-    }();
-    return eintraege;
-}
 
 // Candidates of the test's own, in the given order.
 class OrdnerUmgebung : public TTSE_LinuxUmgebung {
@@ -39,7 +26,7 @@ public:
 TEST(TseRegistrierung, EntryTSEBetweenVeraGutsAndVerwandtForTillsOnly) {
     QStringList ids;
     const TXKKatalogEintrag* tse = nullptr;
-    for (const TXKKatalogEintrag& e : Programm()) {
+    for (const TXKKatalogEintrag& e : ProgrammKatalog().Eintraege) {
         if (e.Id == "VERAGUTS" || e.Id == "TSE" || e.Id == "VERWANDT") ids << e.Id;
         if (e.Id == "TSE") tse = &e;
     }
