@@ -7,6 +7,7 @@
 #include "host/acfg/TZEV_ACfg_EditierungsProvider.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "host/ui/TZEV_RechnerAuswahlView.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,10 +27,7 @@ TZEV_ACfg_UebertragungFrm::TZEV_ACfg_UebertragungFrm(QWidget* parent) : TQLNForm
     setWindowTitle(CTitel);
     auto* haupt = new QVBoxLayout(this);
     auto* ueberschrift = new QLabel(CTitel, this);
-    QFont f = ueberschrift->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    ueberschrift->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*ueberschrift);
     haupt->addWidget(ueberschrift);
 
     lblErklaerungQuellrechner = new QLabel(

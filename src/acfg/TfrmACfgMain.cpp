@@ -8,6 +8,7 @@
 #include "host/TQLNProgramm.h"
 #include "host/acfg/TZEV_ACfg_RegInfoProvider.h"
 #include "host/acfg/TZEV_Glob_ACfg_Controller.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -29,10 +30,7 @@ TfrmACfgMain::TfrmACfgMain(QWidget* parent) : TQLNForm(parent) {
     auto* haupt = new QVBoxLayout(this);
     lblUeberschrift = new QLabel(this);
     lblUeberschrift->setObjectName(QStringLiteral("lblUeberschrift"));
-    QFont f = lblUeberschrift->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    lblUeberschrift->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*lblUeberschrift);
     haupt->addWidget(lblUeberschrift);
 
     auto* oben = new QHBoxLayout;

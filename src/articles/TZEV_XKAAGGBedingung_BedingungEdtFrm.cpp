@@ -6,6 +6,7 @@
 #include "host/records/Tgpfile.h"
 #include "host/ui/TGpSuchDialog.h"
 #include "host/ui/TQLNACLiefNrNamenEdit.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,10 +27,7 @@ TZEV_XKAAGGBedingung_BedingungEdtFrm::TZEV_XKAAGGBedingung_BedingungEdtFrm(QWidg
     auto* aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(4, 4, 4, 4);
     lblHeader = new QLabel(this);
-    QFont f = lblHeader->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    lblHeader->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*lblHeader);
     aussen->addWidget(lblHeader);
     aussen->addWidget(new QLabel(QStringLiteral("Bitte wählen Sie aus, welche Bedingungen für Ihre Regel gelten sollen:"), this));
     cmbTyp = new QComboBox(this);

@@ -4,6 +4,7 @@
 #include "TZEV_XKAAGGBedingung_BedingungEdtFrm.h"
 #include "TZEV_XKAAGG_Helper.h"
 #include "host/ui/TVTQLNVRList.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -27,10 +28,7 @@ TZEV_XKAAGGBedingung_RegelEdtFrm::TZEV_XKAAGGBedingung_RegelEdtFrm(const QMap<QS
     setMinimumWidth(760);
     auto* aussen = new QVBoxLayout(this);
     lblHeader = new QLabel(this);
-    QFont f = lblHeader->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    lblHeader->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*lblHeader);
     aussen->addWidget(lblHeader);
     pcMain = new QTabWidget(this);
     auto* seite1 = new QWidget(pcMain);

@@ -4,6 +4,7 @@
 #include "host/TQLNProgramm.h"
 #include "host/managers/TSaisonListe.h"
 #include "host/records/Tmwfile.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,10 +28,7 @@ QPushButton* Knopf(const QString& text, const QString& hinweis, QWidget* parent)
 
 QLabel* Kopf(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    l->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*l);
     return l;
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/ui/TQLNCheckComboBox.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "host/ui/TZEV_VirtualTreePrinter.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,10 +38,7 @@ bool LoeschenBestaetigt() {
 
 QLabel* ArtFmtKopf(QWidget* fenster, const QString& text) {
     auto* l = new QLabel(text, fenster);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    l->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*l);
     return l;
 }
 

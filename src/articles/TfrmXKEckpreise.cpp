@@ -5,6 +5,7 @@
 #include "host/ui/TQLNDatumEdit.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "registry/Triveltaclass.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,10 +36,7 @@ TfrmXKEckpreise::TfrmXKEckpreise(QWidget* parent) : TQLNForm(parent) {
     setMinimumHeight(551);
     auto* lay = new QVBoxLayout(this);
     auto* kopf = new QLabel(QStringLiteral("Eckpreislagen"), this);
-    QFont f = kopf->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    kopf->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*kopf);
     lay->addWidget(kopf);
 
     auto* grpLage = new QGroupBox(QStringLiteral("Eckpreislagen"), this);

@@ -6,6 +6,7 @@
 #include "host/ui/TListenKnoepfe.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "registry/Triveltaclass.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,10 +24,7 @@ TfrmXKaaggbedingung::TfrmXKaaggbedingung(QWidget* parent)
     setMinimumSize(900, 500);
     auto* layout = new QVBoxLayout(this);
     auto* header = new QLabel(QStringLiteral("Regeln für Alternative Größengänge"), this);
-    QFont f = header->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    header->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*header);
     layout->addWidget(header);
     auto* grpRegeln = new QGroupBox(QStringLiteral("Übersicht über Ihre Regeln"), this);
     auto* lr = new QVBoxLayout(grpRegeln);

@@ -7,6 +7,7 @@
 #include "host/ui/TListenKnoepfe.h"
 #include "host/ui/TQLNGlyphen.h"
 #include "registry/Triveltaclass.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,10 +25,7 @@ TfrmXKMerkmale::TfrmXKMerkmale(int maskenModus, int merkmalstyp, QWidget* parent
     layout->setMenuBar(mnuHaupt);
     lblHeader = new QLabel(this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont f = lblHeader->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    lblHeader->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*lblHeader);
     layout->addWidget(lblHeader);
     fraMerkmale = new TFraAllgMerkmaleAnlage(this);
     layout->addWidget(fraMerkmale, 1);

@@ -6,6 +6,7 @@
 #include "host/ui/TListenKnoepfe.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "registry/Triveltaclass.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,10 +22,7 @@ TfrmXKMieb::TfrmXKMieb(const QString& id, QWidget* parent) : TQLNForm(parent) {
     setWindowTitle(CaptionMitUnternehmensgruppe(QStringLiteral("Einkaufsbereiche der Mitarbeiter")));
     auto* layout = new QVBoxLayout(this);
     auto* header = new QLabel(QStringLiteral("Einkaufsbereiche der Mitarbeiter"), this);
-    QFont f = header->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    header->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*header);
     layout->addWidget(header);
     vriMieb = new TVTQLNVRList(this);
     vriMieb->setObjectName(QStringLiteral("vriMieb"));

@@ -4,6 +4,7 @@
 #include "host/ui/TListenKnoepfe.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "registry/Triveltaclass.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -66,10 +67,7 @@ Txkmgfrm::Txkmgfrm(QWidget* parent) : TQLNForm(parent) {
     setWindowTitle(CaptionMitUnternehmensgruppe(QStringLiteral("Mitarbeitergruppen verwalten")));
     auto* layout = new QVBoxLayout(this);
     auto* header = new QLabel(QStringLiteral("Mitarbeitergruppen verwalten"), this);
-    QFont f = header->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    header->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*header);
     layout->addWidget(header);
     vriGruppen = new TVTQLNVRList(this);
     vriGruppen->setObjectName(QStringLiteral("vriGruppen"));

@@ -7,6 +7,7 @@
 #include "host/ui/TZEV_TabeConf_EditView.h"
 #include "host/ui/TZEV_TabeConf_FormelEditFrm.h"
 #include "host/ui/TZEV_WGAuswahlView.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -44,10 +45,7 @@ TZEV_ACfg_Vstat_EditFrame_MarbKZ::TZEV_ACfg_Vstat_EditFrame_MarbKZ(QWidget* owne
     auto* lay = new QVBoxLayout(this);
     lblUeberschrift = new QLabel(this);
     lblUeberschrift->setObjectName(QStringLiteral("lblUeberschrift"));
-    QFont f = lblUeberschrift->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    lblUeberschrift->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*lblUeberschrift, 1.2);
     lay->addWidget(lblUeberschrift);
     pgcSeiten = new QTabWidget(this);
     pgcSeiten->setObjectName(QStringLiteral("pgcSeiten"));

@@ -1,4 +1,5 @@
 #include "TZEV_ACfgEditFrm.h"
+#include "host/ui/TQLNFensterTeile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,10 +13,7 @@ TZEV_ACfgEditFrm::TZEV_ACfgEditFrm(bool nurAnzeige, QWidget* parent) : TQLNForm(
     auto* layout = new QVBoxLayout(this);
     lblUeberschrift = new QLabel(this);
     lblUeberschrift->setObjectName(QStringLiteral("lblUeberschrift"));
-    QFont f = lblUeberschrift->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    lblUeberschrift->setFont(f);
+    TQLNFensterTeile::Ueberschrift(*lblUeberschrift, 1.2);
     layout->addWidget(lblUeberschrift);
     lblBeschreibung = new QLabel(this);
     lblBeschreibung->setObjectName(QStringLiteral("lblBeschreibung"));

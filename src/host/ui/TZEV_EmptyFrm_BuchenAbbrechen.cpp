@@ -1,4 +1,5 @@
 #include "TZEV_EmptyFrm_BuchenAbbrechen.h"
+#include "TQLNFensterTeile.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,17 +12,7 @@ TZEV_EmptyFrm_BuchenAbbrechen::TZEV_EmptyFrm_BuchenAbbrechen(const QString& capt
     SetQLNFormPosStoreMode(2);
     setWindowTitle(CaptionMitUnternehmensgruppe(caption));
     FLayout = new QVBoxLayout(this);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    btnBuchen = new QPushButton(QStringLiteral("&Buchen (F5)"), this);
-    btnBuchen->setObjectName(QStringLiteral("btnBuchen"));
-    btnAbbrechen = new QPushButton(QStringLiteral("&Abbrechen (Esc)"), this);
-    btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
-    for (auto* b : {btnBuchen, btnAbbrechen}) {
-        b->setAutoDefault(false);
-        knoepfe->addWidget(b);
-    }
-    FLayout->addLayout(knoepfe);
+    TQLNFensterTeile::BuchenAbbrechen(*FLayout, this, btnBuchen, btnAbbrechen);
     connect(btnBuchen, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     resize(480, 520);

@@ -1,6 +1,7 @@
 #include "TZEV_TabeConf_FormelEditFrm.h"
 
 #include "TVTQLNVRList.h"
+#include "TQLNFensterTeile.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,17 +48,7 @@ TZEV_TabeConf_FormelEditFrm::TZEV_TabeConf_FormelEditFrm(const TZEV_TabeConfPlus
     lblPruefung->setWordWrap(true);
     lay->addWidget(lblHinweis);
     lay->addWidget(lblPruefung);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    btnBuchen = new QPushButton(QStringLiteral("&Buchen (F5)"), this);
-    btnBuchen->setObjectName(QStringLiteral("btnBuchen"));
-    btnAbbrechen = new QPushButton(QStringLiteral("&Abbrechen (Esc)"), this);
-    btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
-    for (auto* b : {btnBuchen, btnAbbrechen}) {
-        b->setAutoDefault(false);
-        knoepfe->addWidget(b);
-    }
-    lay->addLayout(knoepfe);
+    TQLNFensterTeile::BuchenAbbrechen(*lay, this, btnBuchen, btnAbbrechen);
     connect(btnUebernehmen, &QPushButton::clicked, this, &TZEV_TabeConf_FormelEditFrm::Uebernehmen);
     connect(btnBuchen, &QPushButton::clicked, this, &TZEV_TabeConf_FormelEditFrm::Buchen);
     connect(btnAbbrechen, &QPushButton::clicked, this, &TZEV_TabeConf_FormelEditFrm::reject);
