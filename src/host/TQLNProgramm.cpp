@@ -68,6 +68,8 @@ TQLNSitzungsDaten TQLNIniSitzungsQuelle::Lade() {
         const int n = r.trimmed().toInt(&ok);
         if (ok) d.VerweigerteRechte.insert(n);
     }
+    for (const QString& r : text("VERWEIGERTETEXTRECHTE", {}).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        d.VerweigerteTextRechte.insert(r.trimmed());
     return d;
 }
 
@@ -129,6 +131,12 @@ bool TQLNProgramm::UserRechtePruefen(const QList<TZEV_WPF_Recht>& rechte, bool m
         }
     }
     return true;
+}
+
+bool TQLNProgramm::UserRechtPruefen(const QString& code, bool meldung) {
+    if (!Z().Daten.VerweigerteTextRechte.contains(code)) return true;
+    if (meldung) TQLNInfo::ShowMeldung(mkHinweis, {code}, QStringLiteral("HOST"), 1);
+    return false;
 }
 
 void TQLNProgramm::ShowException(const std::exception& e, bool) {

@@ -36,6 +36,7 @@ struct TQLNSitzungsDaten {
     QString Waehrung2;                          // second system currency
     QString Benutzer;
     QSet<int> VerweigerteRechte;  // rights the user does not have
+    QSet<QString> VerweigerteTextRechte;  // text-code rights ("pq", "pqr") the user does not have
     QString Terminal;             // own terminal id; empty: TQLNProgramm::EigeneTerminalId()
 };
 
@@ -48,7 +49,8 @@ public:
 
 // Reads the program ini: section "SYSTEM", keys RNR (own computer number),
 // RTYP, RNAME, MANDANT, MANDANTNAME, UNTERNEHMENSGRUPPE, LAND, WAEHRUNG,
-// WAEHRUNG2, BENUTZER, VERWEIGERTERECHTE (comma list of right numbers).
+// WAEHRUNG2, BENUTZER, VERWEIGERTERECHTE (comma list of right numbers),
+// VERWEIGERTETEXTRECHTE (comma list of text-code rights).
 class TQLNIniSitzungsQuelle : public TQLNSitzungsQuelle {
 public:
     explicit TQLNIniSitzungsQuelle(QString iniDatei = {});
@@ -96,6 +98,8 @@ public:
     // True when the user has every right; otherwise tells the user (when
     // meldung) and returns false.
     static bool UserRechtePruefen(const QList<TZEV_WPF_Recht>& rechte, bool meldung = true);
+    // The same for a right given by its text code (e.g. "pq", "pqr").
+    static bool UserRechtPruefen(const QString& code, bool meldung = true);
 
     static void ShowException(const std::exception& e, bool beenden);
 

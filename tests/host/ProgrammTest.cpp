@@ -36,13 +36,14 @@ TEST(Sitzung, ProgramIniGivesTheValuesAndBadValuesFallBack) {
     const QString datei = TestUmgebung::Verzeichnis() + "/trivelta.ini";
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[SYSTEM]\nRNR=17\nRTYP=9\nUNTERNEHMENSGRUPPE=Modehaus Gruppe\nVERWEIGERTERECHTE=112, 114,x\n");
+    f.write("[SYSTEM]\nRNR=17\nRTYP=9\nUNTERNEHMENSGRUPPE=Modehaus Gruppe\nVERWEIGERTERECHTE=112, 114,x\nVERWEIGERTETEXTRECHTE=pqr\n");
     f.close();
     const TQLNSitzungsDaten d = TQLNIniSitzungsQuelle(datei).Lade();
     EXPECT_EQ(d.RId, 17);
     EXPECT_EQ(d.RTyp, 1);  // 9 is no computer type
     EXPECT_EQ(d.Unternehmensgruppe, QStringLiteral("Modehaus Gruppe"));
     EXPECT_EQ(d.VerweigerteRechte, (QSet<int>{112, 114}));
+    EXPECT_EQ(d.VerweigerteTextRechte, (QSet<QString>{QStringLiteral("pqr")}));
     // Without an ini: computer 1 with defaults.
     EXPECT_EQ(TQLNIniSitzungsQuelle(TestUmgebung::Verzeichnis() + "/fehlt.ini").Lade().RId, 1);
 }
@@ -57,4 +58,10 @@ TEST(Sitzung, RightsCheckTellsTheUserAboutARefusal) {
     EXPECT_FALSE(TQLNProgramm::UserRechtePruefen({113}));
     ASSERT_EQ(TestMeldungen::Gezeigt().size(), 1);
     EXPECT_TRUE(TestMeldungen::Gezeigt()[0].Text.contains("113"));
+    // Text-code rights are checked apart from the numbers.
+    d.VerweigerteTextRechte = {QStringLiteral("pqr")};
+    TestUmgebung::SetzeSitzung(d);
+    EXPECT_TRUE(TQLNProgramm::UserRechtPruefen(QStringLiteral("pq")));
+    EXPECT_FALSE(TQLNProgramm::UserRechtPruefen(QStringLiteral("pqr")));
+    EXPECT_TRUE(TestMeldungen::Gezeigt().last().Text.contains("pqr"));
 }
