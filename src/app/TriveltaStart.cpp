@@ -20,6 +20,8 @@
 #include "params/TXKParmConfigurator.h"
 #include "registry/TXKACfgDienst.h"
 #include "payments/TXKLARConfigurator.h"
+#include "payments/TZEV_KDKonfigFrm.h"
+#include "payments/TfrmGBZuordnung.h"
 #include "payments/TfrmXKFibu.h"
 #include "payments/TfrmXKKasse.h"
 #include "payments/TfrmXKQuerfaktura.h"
@@ -120,12 +122,14 @@ void InitialisiereUnits() {
     InitUnit_XKSprach();
     InitUnit_XKLand();
     InitUnit_XKWaehr();
+    InitUnit_XKGbZuord();
     InitUnit_XKGrupBild();
     InitUnit_XKMandLaenderZusatz();
     InitUnit_XKKurs();
     InitUnit_XKKonzern();
     InitUnit_XKBCMulti();
     InitUnit_XKGrnd();
+    InitUnit_XKKD();
     InitUnit_BMHerstellerMapping();
     InitUnit_XKEckpreise();
     InitUnit_Umsatzplanung();

@@ -1,6 +1,7 @@
 #include "TQLNServerFactory.h"
 
 #include "managers/TQLN_AufgabenEditServer.h"
+#include "managers/TQLN_GBZEditServer.h"
 #include "managers/TQLN_KontenServer.h"
 #include "managers/TQLN_MandantenServer.h"
 
@@ -35,6 +36,10 @@ Geteilt<IQLN_AufgabenEditServer, TQLN_AufgabenEditServer>& Aufgaben() {
     static Geteilt<IQLN_AufgabenEditServer, TQLN_AufgabenEditServer> g;
     return g;
 }
+Geteilt<IQLN_GBZEditServer, TQLN_GBZEditServer>& GBZ() {
+    static Geteilt<IQLN_GBZEditServer, TQLN_GBZEditServer> g;
+    return g;
+}
 }  // namespace
 
 IQLN_MandantenServer* TQLNServerFactory::Mandantenserver_GoC() { return Mandanten().Nimm(); }
@@ -46,3 +51,6 @@ void TQLNServerFactory::ServerFreigeben(IQLN_AufgabenEditServer*& server) { Aufg
 int TQLNServerFactory::Mandantenserver_Anzahl() { return Mandanten().Anzahl; }
 int TQLNServerFactory::Kontenserver_Anzahl() { return Konten().Anzahl; }
 int TQLNServerFactory::AufgabenEditServer_Anzahl() { return Aufgaben().Anzahl; }
+IQLN_GBZEditServer* TQLNServerFactory::GBZEditServer_GoC() { return GBZ().Nimm(); }
+void TQLNServerFactory::ServerFreigeben(IQLN_GBZEditServer*& server) { GBZ().Gib(server); }
+int TQLNServerFactory::GBZEditServer_Anzahl() { return GBZ().Anzahl; }

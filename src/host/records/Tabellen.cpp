@@ -88,6 +88,11 @@
 // payment means, accounting lists, pick-up options
 #include "Tmkonffile.h"
 #include "Tzmudfile.h"
+// business-area assignments, customer-display media
+#include "Tgbzfile.h"
+#include "Tmedifile.h"
+#include "Torgefile.h"
+#include "Tprodfile.h"
 
 namespace {
 template <class... T>
@@ -115,6 +120,7 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tlogofile>() + Von<Tps56file>() + Von<Tbondrfile>() + Von<Teplfile, Tepkfile>() +
            Von<Tartvpffile, Tartvfffile, Tumsfile, Tumsstfile, Tumsplfile>() +
            Von<Tetiklayfile, Tdruckzuofile>() +
-           Von<Tzmudfile, Tzmbufile, Tmkonffile, Taccfile>();
+           Von<Tzmudfile, Tzmbufile, Tmkonffile, Taccfile>() +
+           Von<Torgefile, Tprodfile, Tgbzfile, Tmedifile, Tmedafile>();
 }
 }  // namespace Tabellen

@@ -205,6 +205,7 @@ void Fuelle() {
     FuelleArtikelnummernformate();
     FuelleSammelartikel();
     FuelleUmsatz();
+    FuelleZuordnungenUndMedien();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

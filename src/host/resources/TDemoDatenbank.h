@@ -33,6 +33,9 @@ void FuelleSammelartikel();
 // A year of monthly turnover per branch, the turnover scales and a plan of the head office
 // (inside Fuelle's posting).
 void FuelleUmsatz();
+// Business areas with organisational units, customers, products, projects and assignments,
+// and the customer display's pictures and sequence (inside Fuelle's posting).
+void FuelleZuordnungenUndMedien();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.

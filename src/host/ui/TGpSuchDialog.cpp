@@ -2,7 +2,8 @@
 
 #include "TVTQLNVRList.h"
 
-TGpSuchDialog::TGpSuchDialog(const QStringList& arten, bool nurAktive, QWidget* parent, bool mehrfach)
+TGpSuchDialog::TGpSuchDialog(const QStringList& arten, bool nurAktive, QWidget* parent, bool mehrfach,
+                             const TIntPair& mandant)
     : TQLNAuswahlForm(QStringLiteral("Geschäftspartner suchen"), QStringLiteral("frmGpSuchDialog"), mehrfach, parent) {
     FPartner.Laden(arten, nurAktive);
     TVTQLNVRList& l = *Liste();
@@ -14,6 +15,7 @@ TGpSuchDialog::TGpSuchDialog(const QStringList& arten, bool nurAktive, QWidget* 
     l.Columns()[1].Alignment = Qt::AlignRight | Qt::AlignVCenter;
     for (int i = 0; i < FPartner.Eintraege().size(); ++i) {
         const TGpEintrag& p = FPartner.Eintraege()[i];
+        if (!mandant.IsNull() && p.Mandant != mandant) continue;
         l.Rows().AddRow({TGeschaeftspartnerListe::ArtText(p.Art), p.Nummer, p.Name, p.Ort}).Tag = i;
     }
     l.EndUpdate();

@@ -8,8 +8,10 @@
 class TGpSuchDialog : public TQLNAuswahlForm {
     Q_OBJECT
 public:
-    // arten: kind letters of Tgpfile (empty: all kinds).
-    TGpSuchDialog(const QStringList& arten, bool nurAktive, QWidget* parent = nullptr, bool mehrfach = false);
+    // arten: kind letters of Tgpfile (empty: all kinds); mandant: only the
+    // partners of this client (the null pair: of every client).
+    TGpSuchDialog(const QStringList& arten, bool nurAktive, QWidget* parent = nullptr, bool mehrfach = false,
+                  const TIntPair& mandant = {});
     QList<TGpEintrag> Ausgewaehlt() const;
 
 private:
