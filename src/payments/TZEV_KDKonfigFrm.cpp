@@ -59,8 +59,8 @@ TZEV_KDKonfigFrm::TZEV_KDKonfigFrm(QWidget* parent) : TQLNForm(parent) {
     pcSeiten->addTab(KonfigSeite(), QStringLiteral("Konfiguration"));
     pcSeiten->addTab(MedienSeite(), QStringLiteral("Medien bearbeiten"));
     tsRechner = RechnerSeite();
-    const TRTyp_Erw typ = TQLNProgramm::GetRTyp();
-    if (TZEV_KDKonfig::RechnerSeiteSichtbar(typ)) pcSeiten->addTab(tsRechner, QStringLiteral("Rechner"));
+    const bool mitRechnern = TZEV_KDKonfig::RechnerSeiteSichtbar(TQLNProgramm::GetRTyp());
+    if (mitRechnern) pcSeiten->addTab(tsRechner, QStringLiteral("Rechner"));
     else tsRechner->hide();
     layout->addWidget(pcSeiten, 1);
 
@@ -77,7 +77,7 @@ TZEV_KDKonfigFrm::TZEV_KDKonfigFrm(QWidget* parent) : TQLNForm(parent) {
 
     Aktion(QStringLiteral("TZEV_KDKonfigFrm.FormCreate"), [&] {
         FMedien = FMediMani.Medium_AlleLaden();
-        if (!tsRechner->isHidden()) vtRechner->Laden((1 << 3) | (1 << 4));
+        if (mitRechnern) vtRechner->Laden((1 << 3) | (1 << 4));
         MedienListenAufbauen();
     });
     SetQLNFormPosStoreMode(2);

@@ -106,6 +106,7 @@ TEST_F(GBZuordnung, ChangingTheAreaWithoutAClientOnlyHints) {
 TEST_F(GBZuordnung, AssignmentDialogChecksAndPosts) {
     TQLN_GBZEditServer server;
     TfrmGBZuordnungEdit dlg(gbztKunde, FMandant, FBereichA, server);
+    ASSERT_TRUE(TestFenster::Aktiviere(dlg));
     EXPECT_EQ(dlg.windowTitle(), "Kundenzuordnung");
     EXPECT_EQ(dlg.edOrge->text(), TfrmGBZuordnungEdit::CKeineOrge);
     dlg.Buchen();
@@ -132,6 +133,7 @@ TEST_F(GBZuordnung, AssignmentDialogChecksAndPosts) {
 
     dlg.edAbDatum->SetText("01.01.2026");
     dlg.Buchen();
+    QCoreApplication::processEvents();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     Tgbzfile f;
     f.Open(0, -1);

@@ -12,6 +12,8 @@
 #include "testkit/TestUmgebung.h"
 
 #include <QBuffer>
+#include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -116,6 +118,7 @@ TEST_F(Kundenmonitor, CentralComputerWritesTickedTillsOnly) {
     r.Rows().Row(0).Check = Qt::Checked;  // 11
     r.Rows().Row(2).Check = Qt::Checked;  // 13
     frm.Buchen();
+    QCoreApplication::processEvents();
     EXPECT_EQ(frm.result(), QDialog::Accepted);
     for (int rnr : {11, 13}) {
         EXPECT_EQ(Laden(rnr).LogoName, "Sommer");
@@ -137,7 +140,7 @@ TEST_F(Kundenmonitor, TillWritesItsOwnSettings) {
     TZEV_KDKonfigFrm frm;
     ASSERT_TRUE(TestFenster::Aktiviere(frm));
     frm.cbKennung1->setCurrentText("BELI");
-    frm.edMedDelay->setText("12345");  // more than 4 digits: no delay
+    frm.edMedDelay->setText("1a");  // not digits: no delay
     frm.Buchen();
     EXPECT_EQ(Laden(12).LogoKen1, "BELI");
     EXPECT_EQ(Laden(12).MedDelay, "0");
