@@ -1,7 +1,7 @@
 #include "TZEV_ACfg_UebertragungFrm.h"
 
 #include "TZEV_ACfg_TreeView.h"
-#include "TZEV_RechnerCombobox.h"
+#include "host/ui/TZEV_RechnerCombobox.h"
 #include "host/TQLNInfo.h"
 #include "host/acfg/TZEV_ACfgEditFrm.h"
 #include "host/acfg/TZEV_ACfg_EditierungsProvider.h"

@@ -2,7 +2,7 @@
 
 #include "TZEV_ACfg_TreeView.h"
 #include "TZEV_ACfg_UebertragungFrm.h"
-#include "TZEV_RechnerCombobox.h"
+#include "host/ui/TZEV_RechnerCombobox.h"
 #include "TZEV_VTree_CheckNodesBox.h"
 #include "host/TQLNInfo.h"
 #include "host/TQLNProgramm.h"

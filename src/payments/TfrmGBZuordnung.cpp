@@ -1,6 +1,7 @@
 #include "TfrmGBZuordnung.h"
 
 #include "host/TParameter.h"
+#include "host/TQLN_Parm_Katalog.h"
 #include "host/TQLNServerFactory.h"
 #include "host/managers/TQLN_GBZEditServer.h"
 #include "host/records/Tgpfile.h"
@@ -325,7 +326,10 @@ void TfrmGBZuordnungEdit::Buchen() {
 
 bool TXKGbZuordConfigurator::Active(const QString& id, const TXKConfiguratorClass& cls) {
     try {
-        return TXKConfigurator::Active(id, cls) && TParameter::GetBooleanValueByName(QStringLiteral("ITPRODZU"));
+        // A catalogue without the parameter belongs to an installation without business areas.
+        const QString parm = QStringLiteral("ITPRODZU");
+        return TXKConfigurator::Active(id, cls) && TQLN_Parm_Katalog::ParmWert_Def_ByKennung(parm) &&
+               TParameter::GetBooleanValueByName(parm);
     } catch (const std::exception& e) {
         TQLNInfo::RegisterException(QStringLiteral("TXKGbZuordConfigurator.Active"), e, true);
         return false;

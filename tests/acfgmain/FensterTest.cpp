@@ -4,7 +4,7 @@
 #include "ACfgMainTestKlassen.h"
 #include "acfg/TVerk15Configurator.h"
 #include "acfg/TZEV_ACfg_UebertragungFrm.h"
-#include "acfg/TZEV_RechnerCombobox.h"
+#include "host/ui/TZEV_RechnerCombobox.h"
 #include "acfg/TZEV_VTree_CheckNodesBox.h"
 #include "acfg/TfrmACfgMain.h"
 #include "host/acfg/TZEV_ACfgEditFrm.h"
