@@ -165,9 +165,9 @@ QWidget* TZEV_KDKonfigFrm::MedienSeite() {
     links->addWidget(new QLabel(QStringLiteral("Medien"), seite));
     vtMedien = new TVTQLNVRList(seite);
     vtMedien->AddColumn(QString(), 24);
-    vtMedien->AddColumn(QStringLiteral("Bezeichnung"), 200);
+    vtMedien->AddColumn(QStringLiteral("Bezeichnung"), 170);
     vtMedien->AddColumn(QStringLiteral("Typ"), 100);
-    vtMedien->AddColumn(QStringLiteral("Datum"), 120);
+    vtMedien->AddColumn(QStringLiteral("Datum"), 115);
     vtMedien->AddColumn(QStringLiteral("Id"), 60, false);
     vtMedien->viewport()->installEventFilter(this);
     links->addWidget(vtMedien, 1);

@@ -52,8 +52,11 @@ TfrmGBZuordnung::TfrmGBZuordnung(const TIntPair& mandant, const QString& mandant
     auto* layout = new QVBoxLayout(this);
     tbAktionen = new QToolBar(this);
     tbAktionen->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbZuordnen = new QToolBar(this);
+    tbZuordnen->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QToolBar* leiste = tbAktionen;
     const auto aktion = [&](const QString& text, auto f) {
-        QAction* a = tbAktionen->addAction(text);
+        QAction* a = leiste->addAction(text);
         connect(a, &QAction::triggered, this, [this, text, f] { Aktion(QStringLiteral("TfrmGBZuordnung.") + text, [&] { f(); }); });
         return a;
     };
@@ -62,12 +65,13 @@ TfrmGBZuordnung::TfrmGBZuordnung(const TIntPair& mandant, const QString& mandant
     acMandant = aktion(QStringLiteral("Mandant öffnen"), [this] { MandantOeffnen(); });
     acBereich = aktion(QStringLiteral("Geschäftsbereich wechseln"), [this] { BereichWechseln(); });
     tbAktionen->addSeparator();
-    for (int i = 0; i < 5; ++i)
-        acZuordnen[i] = aktion(QString::fromUtf8(CAktionen[i]), [this, i] { Zuordnen(i + 1); });
-    tbAktionen->addSeparator();
     acLaden = aktion(QStringLiteral("Zuordnungen laden"), [this] { ZuordnungenLaden(); });
     acLoeschen = aktion(QStringLiteral("Zuordnung löschen"), [this] { ZuordnungLoeschen(); });
+    leiste = tbZuordnen;
+    for (int i = 0; i < 5; ++i)
+        acZuordnen[i] = aktion(QString::fromUtf8(CAktionen[i]), [this, i] { Zuordnen(i + 1); });
     layout->addWidget(tbAktionen);
+    layout->addWidget(tbZuordnen);
     connect(new QShortcut(Qt::Key_Return, this), &QShortcut::activated, acLaden, &QAction::trigger);
     connect(new QShortcut(Qt::Key_Enter, this), &QShortcut::activated, acLaden, &QAction::trigger);
     connect(new QShortcut(Qt::Key_Delete, this), &QShortcut::activated, acLoeschen, &QAction::trigger);
@@ -207,6 +211,8 @@ TfrmGBZuordnungEdit::TfrmGBZuordnungEdit(int typ, const TIntPair& mandant, const
     btnOrgeSuchen = new QPushButton(QStringLiteral("..."), pnlOrge);
     btnOrgeLeeren = new QPushButton(QStringLiteral("X"), pnlOrge);
     btnOrgeLeeren->setToolTip(QStringLiteral("Keine Organisationseinheit"));
+    edOrge->setMinimumWidth(280);
+    for (QPushButton* b : {btnSuchen, btnOrgeSuchen, btnOrgeLeeren}) b->setFixedWidth(32);
     orge->addWidget(edOrge, 1);
     orge->addWidget(btnOrgeSuchen);
     orge->addWidget(btnOrgeLeeren);

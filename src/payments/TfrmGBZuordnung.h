@@ -39,6 +39,7 @@ public:
     TIntPair Bereich() const { return FBereich; }
 
     QToolBar* tbAktionen;
+    QToolBar* tbZuordnen;  // the five kinds of assignment
     QAction* acBeenden;
     QAction* acOrgaWechseln;
     QAction* acMandant;
