@@ -1,6 +1,6 @@
 #include "TZEV_KDKonfigFrm.h"
 
-#include "host/HostPaths.h"
+#include "TZahlFenster.h"
 #include "host/TAppExec.h"
 #include "host/TIntPair2String.h"
 #include "host/TQLNShell.h"
@@ -82,7 +82,7 @@ TZEV_KDKonfigFrm::TZEV_KDKonfigFrm(QWidget* parent) : TQLNForm(parent) {
     });
     SetQLNFormPosStoreMode(2);
     QLNFormInit(QStringLiteral("TZEV_KDKonfigFrm"));
-    if (!QLNFormName().isEmpty() && width() < 900) resize(900, 640);
+    if (width() < 900) resize(900, 640);  // nothing stored yet
 }
 
 TZEV_KDKonfigFrm::~TZEV_KDKonfigFrm() {
@@ -131,7 +131,6 @@ QWidget* TZEV_KDKonfigFrm::KonfigSeite() {
     edMedDelay = new QLineEdit(medien);
     edMedDelay->setMaxLength(4);
     edMedDelay->setMaximumWidth(60);
-    edMedDelay->setValidator(nullptr);
     ml->addWidget(edMedDelay);
     ml->addWidget(new QLabel(QStringLiteral("Sekunden auf die Medienanzeige wechseln und folgendes Medium anzeigen:"), medien));
     cbMedium = new QComboBox(medien);
@@ -527,14 +526,7 @@ bool TZEV_KDKonfigFrm::eventFilter(QObject* o, QEvent* e) {
 QString TXKKDConfigurator::Groups(const QString&, const TXKConfiguratorClass&) { return QStringLiteral("VERK"); }
 
 bool TXKKDConfigurator::Execute(const QString&) {
-    try {
-        TZEV_KDKonfigFrm frm;
-        frm.ShowModal();
-        return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKKDConfigurator.Execute"), e, true);
-        return false;
-    }
+    return TZahlFenster::Starte<TZEV_KDKonfigFrm>("TXKKDConfigurator.Execute");
 }
 
 void InitUnit_XKKD() {

@@ -1,5 +1,6 @@
 #include "TfrmGBZuordnung.h"
 
+#include "TZahlFenster.h"
 #include "host/TParameter.h"
 #include "host/TQLN_Parm_Katalog.h"
 #include "host/TQLNServerFactory.h"
@@ -361,14 +362,7 @@ bool TXKGbZuordConfigurator::Execute(const QString&) {
 }
 
 bool TXKOrgaZuordConfigurator::Execute(const QString&) {
-    try {
-        TfrmGBZuordnung frm({}, {}, true);
-        frm.ShowModal();
-        return true;
-    } catch (const std::exception& e) {
-        TQLNInfo::RegisterException(QStringLiteral("TXKOrgaZuordConfigurator.Execute"), e, true);
-        return false;
-    }
+    return TZahlFenster::Starte<TfrmGBZuordnung>("TXKOrgaZuordConfigurator.Execute", TIntPair{}, QString(), true);
 }
 
 void InitUnit_XKGbZuord() {

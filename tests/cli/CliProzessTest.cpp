@@ -225,7 +225,9 @@ TEST_F(CliProzess, PruefenFindsASoundDatabaseADamagedOneAndAForeignFile) {
     const TCliLauf kaputt = Starte({"pruefen"});
     EXPECT_EQ(kaputt.Code, 1) << kaputt.Aus.toStdString();
     EXPECT_TRUE(kaputt.Aus.contains("\tFehler\t")) << kaputt.Aus.toStdString();
-    EXPECT_TRUE(kaputt.Fehler.contains("Problem")) << kaputt.Fehler.toStdString();
+    // Where the damage lands decides whether the table list can still be read.
+    EXPECT_TRUE(kaputt.Fehler.contains("Problem") || kaputt.Fehler.contains("kann nicht gelesen werden"))
+        << kaputt.Fehler.toStdString();
 
     // A file that is no database at all.
     {

@@ -181,3 +181,39 @@ TEST_F(GBZuordnung, ParameterHidesOnlyTheBusinessAreaEntry) {
     EXPECT_TRUE(XKClass<TXKGbZuordConfigurator>().Active(QStringLiteral("KUNDZUORD")));
     EXPECT_EQ(XKClass<TXKGbZuordConfigurator>().Groups(QStringLiteral("KUNDZUORD")), "GBZUORD");
 }
+
+// With one client "KUNDZUORD" takes it without asking and shows the business-area
+// chooser at once; the chosen area's assignments of today are loaded.
+TEST_F(GBZuordnung, StartWithTheOnlyClientAsksForTheArea) {
+    Tmandfile m;
+    m.Open(0, -1);
+    m.ClearBuffer();
+    m.Mandant.SetKeyWert(2);
+    ASSERT_TRUE(m.Get_eq());
+    m.Write(wrdonDelete);
+    TQLN_GBZEditServer().Buchen(gbztOrgEinheit, FMandant, FBereichB, QLNDatum::Heute() - 3, FMandant,
+                                Trio(TZEV_OrgeMani::Anlegen(FMandant, QStringLiteral("Lager"), false)));
+    TIntPair bereich;
+    int zeilen = -1;
+    TestModal::Dann(
+        [&](TQLNForm& f) {
+            TestModal::Dann(
+                [](TQLNForm& wahl) {
+                    auto& a = dynamic_cast<TFrmOrgeAuswahl&>(wahl);
+                    EXPECT_EQ(a.Liste()->Rows().Count(), 2);  // the areas only, by name
+                    a.Filtere(QStringLiteral("Groß"));
+                    a.Uebernehmen();
+                    return int(QDialog::Accepted);
+                },
+                "TFrmOrgeAuswahl");
+            QCoreApplication::processEvents();
+            auto& frm = dynamic_cast<TfrmGBZuordnung&>(f);
+            bereich = frm.Bereich();
+            zeilen = frm.vtZuordnungen->Rows().Count();
+            return int(QDialog::Rejected);
+        },
+        "TfrmGBZuordnung");
+    EXPECT_TRUE(XKClass<TXKGbZuordConfigurator>().Create()->Execute(QStringLiteral("KUNDZUORD")));
+    EXPECT_EQ(bereich, FBereichB);
+    EXPECT_EQ(zeilen, 1);
+}

@@ -238,7 +238,9 @@ TEST_F(Kundenmonitor, OpenedMediaGoToOwnTemporaryFilesThatAreRemoved) {
             EXPECT_TRUE(QFileInfo(d).fileName().startsWith("kdmedium-")) << d.toStdString();
             EXPECT_TRUE(d.endsWith(".png"));
             EXPECT_EQ(QFileInfo(d).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
-            EXPECT_TRUE(QFile::exists(d));
+            QFile f(d);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), "inhalt");
         }
     }
     for (const QString& d : geoeffnet) EXPECT_FALSE(QFile::exists(d));
