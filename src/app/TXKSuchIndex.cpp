@@ -144,8 +144,11 @@ QList<TACVorschlag> TXKSuchQuelle::Vorschlaege(const QString& text) const {
     QList<TACVorschlag> out;
     for (const TXKSuchTreffer& t : FIndex.Suche(text)) {
         const TXKSuchEintrag& e = FIndex.Eintrag(t.Eintrag);
-        QString hinweis = TXKSuchIndex::GruppenText(e.Gruppe);
-        if (e.Gruppe == TXKSuchGruppe::Parameter) hinweis += QLatin1Char(' ') + e.Schluessel;
+        // configurators come first and need no word; the others say what they are
+        QString hinweis;
+        if (e.Gruppe == TXKSuchGruppe::ACfgTyp) hinweis = TXKSuchIndex::GruppenText(e.Gruppe);
+        if (e.Gruppe == TXKSuchGruppe::Parameter)
+            hinweis = TXKSuchIndex::GruppenText(e.Gruppe) + QLatin1Char(' ') + e.Schluessel;
         // the data pointer is only read while the index lives (the dialog's run)
         out.append({e.Caption, hinweis, const_cast<TXKSuchEintrag*>(&e)});
     }

@@ -50,8 +50,9 @@ private:
     QList<QList<QStringList>> FWoerter;  // per entry, per text: its folded words
 };
 
-// The index as proposals of the host's search dialog: the caption, the group
-// (and the parameter's id) beside it; the data is the TXKSuchEintrag.
+// The index as proposals of the host's search dialog: the caption, and beside
+// it the group of settings and parameters (with the parameter's id); the data
+// is the TXKSuchEintrag.
 class TXKSuchQuelle : public TACSource {
 public:
     explicit TXKSuchQuelle(const TXKSuchIndex& index) : FIndex(index) {}

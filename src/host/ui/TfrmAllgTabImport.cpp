@@ -103,12 +103,10 @@ bool TfrmAllgTabImport::Buchen() {
     Aktion(QStringLiteral("TfrmAllgTabImport.Buchen"), [&] {
         QString fehler;
         ok = TAllgTabCsv::Buchen(FDef, FPlan, chkAllesOderNichts->isChecked(), fehler);
-        if (!ok) {
-            TQLNInfo::ShowMeldung(mkHinweis, {fehler}, QStringLiteral("STANDARD"), 994);
-            return;
-        }
-        accept();
+        if (!ok) TQLNInfo::ShowMeldung(mkHinweis, {fehler}, QStringLiteral("STANDARD"), 994);
     });
+    // closed once the work guard is released: a window does not close while it works
+    if (ok) accept();
     return ok;
 }
 
