@@ -57,9 +57,9 @@ bool Schreibe(const QString& datei, const QByteArray& inhalt, TCliKontext& k) {
 
 int Export(const TCliAufruf& aufruf, TCliKontext& k) {
     TOffeneTabelle tabelle(aufruf, k);
-    const QByteArray inhalt = TAllgTabCsv::Exportieren(*tabelle);
-    if (aufruf.Hat(COptionDatei)) return Schreibe(aufruf.Wert(COptionDatei), inhalt, k) ? cliOk : cliFehler;
-    k.Aus << QString::fromUtf8(inhalt);
+    const QString text = TAllgTabCsv::ExportText(*tabelle);
+    if (aufruf.Hat(COptionDatei)) return Schreibe(aufruf.Wert(COptionDatei), text.toUtf8(), k) ? cliOk : cliFehler;
+    k.Aus << text;
     return cliOk;
 }
 

@@ -9,6 +9,7 @@
 #include "host/ui/TAutoCompleteDlg.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "params/TfrmXKParmEdt.h"
+#include "testkit/TestDatenbank.h"
 #include "testkit/TestMeldungen.h"
 #include "testkit/TestModal.h"
 
@@ -302,6 +303,7 @@ TEST_F(Zentrale, TheOnlyEntryStartsDirectlyWithOrWithoutConfList) {
 }
 
 TEST_F(Zentrale, TheSearchFindsAParameterAndOpensItsEditor) {
+    TestDatenbank::Oeffne();  // the editor reads the parameter's values
     TfrmTriveltaMain frm({});
     QStringList vorschlaege;
     TestModal::Dann([&](TQLNForm& f) {

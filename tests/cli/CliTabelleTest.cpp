@@ -3,6 +3,7 @@
 
 #include "CliTestHilfe.h"
 #include "cli/TCliProgramm.h"
+#include "host/records/Tfarbfile.h"
 #include "host/records/Trechnerfile.h"
 #include "registry/Triveltaclass.h"
 #include "tables/TXKFarbConfigurator.h"
@@ -83,8 +84,9 @@ TEST_F(CliTabelle, ExportImportDryRunAndRefusedRows) {
               QStringLiteral("\uFEFFNummer;Bezeichnung\r\n0001;Schwarz\r\n2;Weiß\r\n"));
     QFile f(abgelehnt);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()),
-              QStringLiteral("\uFEFFNummer;Bezeichnung;Grund\r\nx;Rot;„Nummer“ enthält Zeichen, die hier nicht erlaubt sind.\r\n"));
+    EXPECT_EQ(f.readAll(),
+              QStringLiteral("\uFEFFNummer;Bezeichnung;Grund\r\nx;Rot;„Nummer“ enthält Zeichen, die hier nicht erlaubt sind.\r\n")
+                  .toUtf8());
 
     EXPECT_EQ(Rufe({"export", "GIBTSNICHT"}).Code, cliFehler);
     EXPECT_EQ(Rufe({"import", "FARBEN", FDir.filePath("fehlt.csv")}).Code, cliFehler);

@@ -164,7 +164,9 @@ QList<int> Spalten(const TAllgTabDefinition& def) {
     return spalten;
 }
 
-QByteArray Exportieren(TAllgTabDefinition& def) {
+QByteArray Exportieren(TAllgTabDefinition& def) { return ExportText(def).toUtf8(); }
+
+QString ExportText(TAllgTabDefinition& def) {
     const QList<int> spalten = Spalten(def);
     QStringList kopf;
     for (const int i : spalten) kopf << def.Felder()[i].Caption;
@@ -175,7 +177,7 @@ QByteArray Exportieren(TAllgTabDefinition& def) {
         for (const int i : spalten) felder << Schreibwert(line.value(i));
         text += TZEV_DelimitedText::CsvZeile(felder, CTrenner);
     }
-    return text.toUtf8();
+    return text;
 }
 
 bool ExportierenDatei(TAllgTabDefinition& def, const QString& datei, QString& fehler) {

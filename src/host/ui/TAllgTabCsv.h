@@ -43,7 +43,8 @@ constexpr QChar CTrenner = u';';
 
 // Field indices of the file's columns, in the overview's order.
 QList<int> Spalten(const TAllgTabDefinition& def);
-// The whole file as bytes (UTF-8 with byte order mark).
+// The whole file as text (beginning with the byte order mark), and as its bytes in UTF-8.
+QString ExportText(TAllgTabDefinition& def);
 QByteArray Exportieren(TAllgTabDefinition& def);
 // Writes the export; false and a German fehler when the file cannot be written.
 bool ExportierenDatei(TAllgTabDefinition& def, const QString& datei, QString& fehler);
