@@ -53,42 +53,48 @@ QString Inhalt(const TXKFeld& f, const QString& v) {
             if (const QDate d = TQLNDatumEdit::Lies(v.trimmed()); d.isValid()) return d.toString(Qt::ISODate);
             break;
         case TXKFeldArt::Integer:
-        case TXKFeldArt::Float:
+        case TXKFeldArt::Float: {
+            bool ganz = false;  // the quick way for whole numbers; "1,0" still reads by value
+            if (const qlonglong n = v.trimmed().toLongLong(&ganz); ganz) return QString::number(n);
             if (double d = 0; Zahl(v, d)) return QString::number(d, 'g', 17);
             break;
+        }
         default:
             break;
     }
     return v;
 }
 
-// The key of a line as the posting protocol compares keys: blanks around
-// ignored, upper-case fields in any case.
-QString Schluessel(const TAllgTabDefinition& def, const QList<int>& felder, const QStringList& line) {
-    QString k;
-    for (const int i : felder) {
-        const TXKFeld& f = def.Felder()[i];
-        QString v = Inhalt(f, line.value(i).trimmed());
-        if (f.Art == TXKFeldArt::Boolean || (f.Art == TXKFeldArt::String && TXKEingabeRegel(f).UpperCase()))
-            v = v.toUpper();
-        k += v;
-        k += QChar(0x1F);  // unit separator: "1","23" and "12","3" stay apart
+// The key fields of a table and how the posting protocol compares them:
+// blanks around ignored, upper-case fields in any case.
+struct TSchluessel {
+    explicit TSchluessel(const TAllgTabDefinition& def) : FDef(def), Felder(TAllgTabProtokoll::Schluesselfelder(def)) {
+        if (Felder.isEmpty())  // no key declared: the whole line
+            for (int i = 0; i < def.Felder().size(); ++i) Felder << i;
+        for (const int i : std::as_const(Felder)) {
+            const TXKFeld& f = def.Felder()[i];
+            Gross << (f.Art == TXKFeldArt::Boolean || (f.Art == TXKFeldArt::String && TXKEingabeRegel(f).UpperCase()));
+        }
     }
-    return k;
-}
-
-QList<int> Schluesselfelder(const TAllgTabDefinition& def) {
-    QList<int> felder = TAllgTabProtokoll::Schluesselfelder(def);
-    if (felder.isEmpty())  // no key declared: the whole line
-        for (int i = 0; i < def.Felder().size(); ++i) felder << i;
-    return felder;
-}
+    QString Von(const QStringList& line) const {
+        QString k;
+        for (qsizetype n = 0; n < Felder.size(); ++n) {
+            const QString v = Inhalt(FDef.Felder()[Felder[n]], line.value(Felder[n]).trimmed());
+            k += Gross[n] ? v.toUpper() : v;
+            k += QChar(0x1F);  // unit separator: "1","23" and "12","3" stay apart
+        }
+        return k;
+    }
+    const TAllgTabDefinition& FDef;
+    QList<int> Felder;
+    QList<bool> Gross;
+};
 
 // Every stored line by its key.
-QHash<QString, QStringList> Gespeichert(TAllgTabDefinition& def, const QList<int>& schluessel) {
+QHash<QString, QStringList> Gespeichert(TAllgTabDefinition& def, const TSchluessel& schluessel) {
     QHash<QString, QStringList> out;
     QStringList line;
-    for (bool ok = def.GetFirst(line); ok; ok = def.GetNext(line)) out.insert(Schluessel(def, schluessel, line), line);
+    for (bool ok = def.GetFirst(line); ok; ok = def.GetNext(line)) out.insert(schluessel.Von(line), line);
     return out;
 }
 
@@ -114,10 +120,14 @@ QString Lesewert(const QString& v) {
 }
 
 // BuchenTesten as the windows run it, with the messages collected: empty when
-// the row is accepted, else why not.
-QString Testen(TAllgTabDefinition& def, const QString& code, const QStringList& alt, const QStringList& neu) {
+// the row is accepted, else why not. eingabe: also the input rules of the
+// fields (they depend on the row alone: the posting need not run them again).
+QString Testen(TAllgTabDefinition& def, const QString& code, const QStringList& alt, const QStringList& neu,
+               bool eingabe = true) {
     const QStringList altFuerPruefung = code == wrdonInsert ? QStringList() : alt;
-    if (QString f = TAllgTabProtokoll::PruefeZeile(def, altFuerPruefung, neu, false); !f.isEmpty()) return f;
+    if (QString f = eingabe ? TAllgTabProtokoll::PruefeZeile(def, altFuerPruefung, neu, false) : QString();
+        !f.isEmpty())
+        return f;
     TSammelDienst sammler;
     bool ok = false;
     {
@@ -129,7 +139,7 @@ QString Testen(TAllgTabDefinition& def, const QString& code, const QStringList& 
         }
     }
     if (!ok) return sammler.Grund();
-    return TAllgTabProtokoll::PruefeZeile(def, altFuerPruefung, neu, true);
+    return eingabe ? TAllgTabProtokoll::PruefeZeile(def, altFuerPruefung, neu, true) : QString();
 }
 
 QString Text(const std::exception& e) {
@@ -222,8 +232,8 @@ TCsvImportPlan Planen(TAllgTabDefinition& def, const QByteArray& inhalt) {
         }
         feldVonSpalte << feld;
     }
-    const QList<int> schluessel = Schluesselfelder(def);
-    for (const int i : schluessel)
+    const TSchluessel schluessel(def);
+    for (const int i : schluessel.Felder)
         if (felder[i].Visible && !feldVonSpalte.contains(i)) {
             plan.Fehler = QStringLiteral("In der Kopfzeile fehlt die Spalte „%1“; ohne sie lassen sich die Zeilen "
                                          "keinem Eintrag zuordnen.")
@@ -256,10 +266,10 @@ TCsvImportPlan Planen(TAllgTabDefinition& def, const QByteArray& inhalt) {
         bool schluesselInDatei = true;
         for (int s = 0; s < feldVonSpalte.size(); ++s)
             if (feldVonSpalte[s] >= 0) roh[feldVonSpalte[s]] = Lesewert(z.Werte[s]);
-        for (const int i : schluessel)
+        for (const int i : schluessel.Felder)
             if (!felder[i].Visible && (!feldVonSpalte.contains(i) || roh.value(i).trimmed().isEmpty()))
                 schluesselInDatei = false;
-        const QString key = Schluessel(def, schluessel, roh);
+        const QString key = schluessel.Von(roh);
         const auto stored = schluesselInDatei ? gespeichert.constFind(key) : gespeichert.constEnd();
         if (schluesselInDatei) {
             if (const auto frueher = inDatei.constFind(key); frueher != inDatei.constEnd()) {
@@ -338,7 +348,7 @@ bool Buchen(TAllgTabDefinition& def, const TCsvImportPlan& plan, bool allesOderN
         fehler = QStringLiteral("Die Datei enthält keine neuen oder geänderten Zeilen.");
         return false;
     }
-    const QList<int> schluessel = Schluesselfelder(def);
+    const TSchluessel schluessel(def);
     try {
         QLNBuchung buchung(1, CBuchen);
         // Against what is stored now: another workstation may have changed the table since the plan.
@@ -346,7 +356,7 @@ bool Buchen(TAllgTabDefinition& def, const TCsvImportPlan& plan, bool allesOderN
         for (const TCsvImportZeile& z : plan.Zeilen) {
             if (z.Status != TCsvStatus::Neu && z.Status != TCsvStatus::Geaendert) continue;
             const bool neu = z.Status == TCsvStatus::Neu;
-            const auto stored = jetzt.constFind(Schluessel(def, schluessel, neu ? z.Neu : z.Alt));
+            const auto stored = jetzt.constFind(schluessel.Von(neu ? z.Neu : z.Alt));
             const bool veraltet = neu ? stored != jetzt.constEnd() && def.SchluesselPruefen(wrdonInsert, z.Neu)
                                       : stored == jetzt.constEnd() || *stored != z.Alt;
             if (veraltet) {
@@ -359,7 +369,7 @@ bool Buchen(TAllgTabDefinition& def, const TCsvImportPlan& plan, bool allesOderN
             // Each row as typed by hand: tested right before it is written, so
             // that it sees the rows written before it.
             const QString code = neu ? wrdonInsert : wrdonUpdate;
-            if (const QString grund = Testen(def, code, z.Alt, z.Neu); !grund.isEmpty()) {
+            if (const QString grund = Testen(def, code, z.Alt, z.Neu, false); !grund.isEmpty()) {
                 buchung.Abbruch();
                 fehler = QStringLiteral("Es wurde nichts importiert: Zeile %1 der Datei wird jetzt abgelehnt: %2")
                              .arg(z.ZeilenNr)
