@@ -66,8 +66,15 @@ TfrmAllgTabImport::TfrmAllgTabImport(TAllgTabDefinition& def, TCsvImportPlan pla
             tblZeilen->setItem(r, c, item);
         }
     }
+    tblZeilen->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     tblZeilen->resizeColumnsToContents();
     tblZeilen->horizontalHeader()->setStretchLastSection(true);
+    // the first refused row in view (not selected, so that it keeps its colour)
+    for (int r = 0; r < FPlan.Zeilen.size(); ++r)
+        if (FPlan.Zeilen[r].Status == TCsvStatus::Abgelehnt) {
+            tblZeilen->scrollToItem(tblZeilen->item(r, 0), QAbstractItemView::PositionAtCenter);
+            break;
+        }
     lay->addWidget(tblZeilen, 1);
 
     chkAllesOderNichts =
