@@ -3,6 +3,7 @@
 #include "host/QLNBuchung.h"
 #include "host/db/TQLNDatenbank.h"
 #include "host/records/TAAFile.h"
+#include "host/records/Trabfile.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -96,6 +97,35 @@ void OeffneMitArtikeln(const TZEV_DB_Config& config, int artikel) {
     }
     b.Ende(QStringLiteral("BenchDatenbank.Fuelle"));
     std::printf("%s: %d articles added in %.0f ms\n", qPrintable(config.Beschreibung()), artikel - vorhanden,
+                Ms() - start);
+}
+void OeffneMitRabattarten(const TZEV_DB_Config& config, int anzahl) {
+    TQLNDatenbank::Oeffne(config);
+    Trabfile rab;
+    rab.OpenNew(-1);
+    rab.ClearBuffer();
+    rab.ExtendedFilterClear();
+    rab.SetIndex(rab.IndexPrimaer);
+    rab.Typ.SetFilter(QStringLiteral("K"));
+    rab.Rnr.SetFilter(1);
+    const int vorhanden = rab.Get_last_extMode() ? rab.Lnr.GetWert() : 0;
+    rab.ExtendedFilterClear();
+    if (vorhanden >= anzahl) return;
+    const double start = Ms();
+    static const char* relevanz[] = {"B", "W", "R"};
+    QLNBuchung b(1, QStringLiteral("BenchDatenbank.Rabattarten"));
+    for (int i = vorhanden + 1; i <= anzahl; ++i) {
+        rab.ClearBuffer();
+        rab.Typ.SetWert(QStringLiteral("K"));
+        rab.Rnr.SetWert(1);
+        rab.Lnr.SetWert(i);
+        rab.Name.SetWert(QStringLiteral("Kundenrabatt %1; Größe \"%2\"").arg(i).arg(i % 50));
+        rab.Relevanz.SetWert(QString::fromLatin1(relevanz[i % 3]));
+        rab.ReklRab.SetWert(i % 7 == 0);
+        rab.Write(wrdonInsert);
+    }
+    b.Ende(QStringLiteral("BenchDatenbank.Rabattarten"));
+    std::printf("%s: %d discount types added in %.0f ms\n", qPrintable(config.Beschreibung()), anzahl - vorhanden,
                 Ms() - start);
 }
 }  // namespace BenchDatenbank

@@ -13,6 +13,9 @@ TZEV_DB_Config SQLite(const QString& datei);
 TZEV_DB_Config PostgresAusUmgebung();
 // Opens the database (creating the schema) and adds articles until it holds `artikel`.
 void OeffneMitArtikeln(const TZEV_DB_Config& config, int artikel);
+// Opens the database and adds customer discount types of computer 1 (a table
+// configurator's table) until it holds `anzahl` of them.
+void OeffneMitRabattarten(const TZEV_DB_Config& config, int anzahl);
 // Milliseconds since the first call.
 double Ms();
 double Median(std::vector<double> werte);

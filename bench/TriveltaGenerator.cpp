@@ -1,9 +1,11 @@
 // Fills a product database, embedded or on a server:
-//   trivelta_generator (--sqlite <datei> | --postgres) [--demo] [--artikel <anzahl>]
+//   trivelta_generator (--sqlite <datei> | --postgres) [--demo] [--artikel <anzahl>] [--rabattarten <anzahl>]
 // --postgres uses the server of libpq's environment (PGHOST, PGPORT, PGDATABASE,
 // PGUSER, PGPASSWORD). --demo creates the demo installation (computers,
 // clients, codes, articles) when the database holds no computers yet;
-// --artikel adds generated articles up to that number (e.g. 1000000).
+// --artikel adds generated articles up to that number (e.g. 1000000);
+// --rabattarten adds customer discount types of computer 1 up to that number
+// (a table of the generic table editor, e.g. 100000).
 
 #include "BenchDatenbank.h"
 #include "host/TQLNProgramm.h"
@@ -15,7 +17,8 @@
 
 namespace {
 int Aufruf() {
-    std::fprintf(stderr, "Aufruf: trivelta_generator (--sqlite <datei> | --postgres) [--demo] [--artikel <anzahl>]\n");
+    std::fprintf(stderr, "Aufruf: trivelta_generator (--sqlite <datei> | --postgres) [--demo] [--artikel <anzahl>] "
+                 "[--rabattarten <anzahl>]\n");
     return 2;
 }
 }  // namespace
@@ -25,7 +28,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     TZEV_DB_Config config;
     bool ziel = false, demo = false;
-    int artikel = 0;
+    int artikel = 0, rabattarten = 0;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--sqlite") && i + 1 < args.size()) {
             config = BenchDatenbank::SQLite(args[++i]);
@@ -35,6 +38,13 @@ int main(int argc, char** argv) {
             ziel = true;
         } else if (args[i] == QLatin1String("--demo")) {
             demo = true;
+        } else if (args[i] == QLatin1String("--rabattarten") && i + 1 < args.size()) {
+            bool ok = false;
+            rabattarten = args[++i].toInt(&ok);
+            if (!ok || rabattarten < 1) {
+                std::fprintf(stderr, "Die Anzahl der Rabattarten muss eine positive ganze Zahl sein.\n");
+                return 2;
+            }
         } else if (args[i] == QLatin1String("--artikel") && i + 1 < args.size()) {
             bool ok = false;
             artikel = args[++i].toInt(&ok);
@@ -46,7 +56,7 @@ int main(int argc, char** argv) {
             return Aufruf();
         }
     }
-    if (!ziel || (!demo && artikel == 0)) return Aufruf();
+    if (!ziel || (!demo && artikel == 0 && rabattarten == 0)) return Aufruf();
     try {
         TQLNDatenbank::Oeffne(config);
         if (demo) {
@@ -57,6 +67,7 @@ int main(int argc, char** argv) {
             std::printf("%s: Demo-Installation angelegt\n", qPrintable(config.Beschreibung()));
         }
         if (artikel > 0) BenchDatenbank::OeffneMitArtikeln(config, artikel);
+        if (rabattarten > 0) BenchDatenbank::OeffneMitRabattarten(config, rabattarten);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -1,6 +1,9 @@
 #include "TfrmTriveltaMain.h"
 
 #include "TXKKommandozeile.h"
+#include "TXKSuchIndex.h"
+#include "acfg/TVerk15Configurator.h"
+#include "params/TXKParmConfigurator.h"
 #include "host/TQLNInfo.h"
 #include "host/TQLNProgramm.h"
 #include "host/ui/TAutoCompleteDlg.h"
@@ -191,16 +194,49 @@ void TfrmTriveltaMain::TextSearch(const QString& startText) {
     const QSignalBlocker sperreFeld(edtSuche);
     const QSignalBlocker sperreKnopf(btnSuche);
     edtSuche->clear();
-    TACSourceVTCustom source(*vriConfigurators, 0, false, false);
-    TAutoCompleteDlg dlg(source, startText, 128, -1, -1, 350, 350, -1, this);
+    // The configurators the list shows, then the settings per computer and the parameters of this computer.
+    TXKSuchIndex index;
+    QList<TXKKatalogEintrag> gezeigt;
+    for (int r = 0; r < vriConfigurators->Rows().Count(); ++r) {
+        const int i = FXKConfListe.GetConfiguratorIndexByName(vriConfigurators->Rows().Row(r).Text(CSpalteKurzname));
+        if (i >= 0) gezeigt << FXKConfListe.Eintraege()[i];
+    }
+    index.Konfiguratoren(gezeigt);
+    index.ACfgTypen(TZEV_ACfg_TypKatalog::Standard());
+    index.Parameter(TQLNProgramm::GetRTyp());
+    TXKSuchQuelle source(index);
+    TAutoCompleteDlg dlg(source, startText, 128, -1, -1, 520, 400, -1, this);
+    const TXKSuchEintrag* gewaehlt = nullptr;
     dlg.ACDlg_CompleteSelected = [&](const QList<void*>& daten) {
-        if (daten.isEmpty() || !daten.first()) return;
-        auto* row = static_cast<TVRRow*>(daten.first());
-        vriConfigurators->clearSelection();
-        vriConfigurators->setFocus();
-        vriConfigurators->SelectRow(row);
+        if (!daten.isEmpty()) gewaehlt = static_cast<const TXKSuchEintrag*>(daten.first());
     };
     dlg.ShowModal();
+    if (gewaehlt) OeffneSuchtreffer(*gewaehlt);
+}
+
+void TfrmTriveltaMain::OeffneSuchtreffer(const TXKSuchEintrag& treffer) {
+    switch (treffer.Gruppe) {
+        case TXKSuchGruppe::Konfigurator:
+            for (int r = 0; r < vriConfigurators->Rows().Count(); ++r) {
+                TVRRow* row = &vriConfigurators->Rows().Row(r);
+                if (row->Text(CSpalteKurzname).trimmed() != treffer.Schluessel) continue;
+                vriConfigurators->clearSelection();
+                vriConfigurators->setFocus();
+                vriConfigurators->SelectRow(row);
+                break;
+            }
+            break;
+        case TXKSuchGruppe::ACfgTyp:
+            // the ACfg window on the type; it starts on this computer
+            ZeigeACfgMain(treffer.Schluessel.toInt(), true);
+            break;
+        case TXKSuchGruppe::Parameter:
+            if (!TXKParmConfigurator::BearbeiteParameter(treffer.Schluessel, this))
+                TQLNInfo::ShowMeldung(mkHinweis,
+                                      {QStringLiteral("Den Parameter %1 gibt es auf diesem Rechner nicht.").arg(treffer.Schluessel)},
+                                      QStringLiteral("STANDARD"), 994);
+            break;
+    }
 }
 
 void TfrmTriveltaMain::edtSucheChange() {

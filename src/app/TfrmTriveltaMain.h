@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class TVTQLNVRList;
+struct TXKSuchEintrag;
 struct TVRRow;
 
 class TfrmTriveltaMain : public TQLNForm {
@@ -28,6 +29,9 @@ public:
     void StartSingleConfig();
     void XKConfiguratorStart(int index);
     void TextSearch(const QString& startText);
+    // A hit of the search: the configurator's row selected, or the ACfg
+    // window on the type, or the parameter editor on the parameter.
+    void OeffneSuchtreffer(const TXKSuchEintrag& treffer);
     void ShowDetails(const TVRRow* row);
 
     // Handlers (public so that tests can call them as the controls do).

@@ -118,7 +118,16 @@ QString TQLNInfoDialogDienst::Titel() {
                                                          : QCoreApplication::applicationName();
 }
 
+namespace {
+thread_local TQLNInfoDienst* tUmleitung = nullptr;
+}  // namespace
+
+TQLNInfo::TUmleitung::TUmleitung(TQLNInfoDienst& dienst) : FVorher(tUmleitung) { tUmleitung = &dienst; }
+
+TQLNInfo::TUmleitung::~TUmleitung() { tUmleitung = FVorher; }
+
 TQLNInfoDienst& TQLNInfo::Dienst() {
+    if (tUmleitung) return *tUmleitung;
     auto& d = InstalledDienst();
     if (!d) d = std::make_unique<TQLNInfoDialogDienst>();
     return *d;

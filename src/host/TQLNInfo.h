@@ -58,6 +58,18 @@ public:
 
     // Seams.
     static void Install(std::unique_ptr<TQLNInfoDienst> dienst);  // nullptr restores the standard
+    // While alive, this thread's messages go to the given service instead
+    // (an import collects the refusals of its rows); nests.
+    class TUmleitung {
+    public:
+        explicit TUmleitung(TQLNInfoDienst& dienst);
+        ~TUmleitung();
+        TUmleitung(const TUmleitung&) = delete;
+        TUmleitung& operator=(const TUmleitung&) = delete;
+
+    private:
+        TQLNInfoDienst* FVorher;
+    };
     static TQLNInfoDienst& Dienst();
     static void SetLogFile(const QString& dateiname);  // empty: the standard log file
     static QString LogFile();

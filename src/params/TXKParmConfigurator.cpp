@@ -1,5 +1,7 @@
 #include "TXKParmConfigurator.h"
 
+#include "TXKParmListe.h"
+#include "TfrmXKParmEdt.h"
 #include "TfrmXkParm.h"
 #include "host/Exception.h"
 #include "host/TQLNInfo.h"
@@ -93,6 +95,27 @@ bool TXKParmConfigurator::Execute(const QString& id) {
         TQLNInfo::RegisterException(QStringLiteral("TXKParmConfigurator.Execute"), e, true);
         return false;
     }
+}
+
+bool TXKParmConfigurator::BearbeiteParameter(const QString& kennung, QWidget* parent) {
+    const std::unique_ptr<TQLN_Parm_Menu> menu =
+        TQLN_Parm_Katalog::Menu_Create(MenuName(CParmListeAlle), ListenRTypen());
+    if (!menu) return false;
+    for (const TXKParmListItem& p : TXKParmListe::Lies(*menu)) {
+        if (p.Kennung.compare(kennung.trimmed(), Qt::CaseInsensitive) != 0) continue;
+        TXKConfiguratorPtr conf = XKClass<TXKParmConfigurator>().Create();
+        auto* parm = static_cast<TXKParmConfigurator*>(conf.get());
+        parm->FKurznamePrefix = CParmListeAlle;
+        parm->FKurzname = CParmListeAlle;
+        conf->Init();
+        {
+            TfrmXKParmEdt dlg(parm, p.Kennung, p.Name, p.GruppenKennung, parent);
+            dlg.ShowModal();
+        }
+        conf->Done();
+        return true;
+    }
+    return false;
 }
 
 void RegistriereParmEintraege(const TQLN_Parm_Menu& alleGruppen) {

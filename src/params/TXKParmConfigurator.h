@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <optional>
 
+class QWidget;
 class TQLN_Parm_Menu;
 
 inline const QString CParmListeAlle = QStringLiteral("ALLPARMLIST");
@@ -23,6 +24,9 @@ public:
     static QString Groups(const QString& id, const TXKConfiguratorClass& cls);
 
     bool Execute(const QString& id) override;
+    // Opens the parameter editor on one parameter, in the group the list of
+    // all parameters shows it in; false when this computer's list lacks it.
+    static bool BearbeiteParameter(const QString& kennung, QWidget* parent = nullptr);
 
     // The id without a leading "PARM_" (case ignored).
     static QString Kurzname(const QString& id);

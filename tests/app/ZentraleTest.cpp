@@ -8,6 +8,8 @@
 #include "host/TQLNProgramm.h"
 #include "host/ui/TAutoCompleteDlg.h"
 #include "host/ui/TVTQLNVRList.h"
+#include "params/TfrmXKParmEdt.h"
+#include "testkit/TestDatenbank.h"
 #include "testkit/TestMeldungen.h"
 #include "testkit/TestModal.h"
 
@@ -247,8 +249,12 @@ TEST_F(Zentrale, PickingASearchResultSelectsItsRow) {
     }, "TAutoCompleteDlg");
     // Typed into the search field: the field is emptied, the text goes to the dialog.
     QTest::keyClicks(frm.edtSuche, "l");
-    ASSERT_EQ(vorschlaege.size(), 1);
+    ASSERT_FALSE(vorschlaege.isEmpty());
     EXPECT_TRUE(vorschlaege[0].startsWith("Material"));
+    // after the one configurator only settings and parameters that mention it
+    for (qsizetype i = 1; i < vorschlaege.size(); ++i)
+        EXPECT_TRUE(vorschlaege[i].contains("(Einstellung je Rechner)") || vorschlaege[i].contains("(Programmparameter "))
+            << vorschlaege[i].toStdString();
     EXPECT_EQ(Ausgewaehlt(frm), QStringLiteral("MATERIAL"));
     EXPECT_EQ(frm.lblBezeichnung->text(), QStringLiteral("Material"));
     EXPECT_TRUE(frm.edtSuche->text().isEmpty());
@@ -294,4 +300,26 @@ TEST_F(Zentrale, TheOnlyEntryStartsDirectlyWithOrWithoutConfList) {
     TZEV_HiddenMainForm_Trivelta({"-CONFLIST:DBCONFIG"}).Execute();
     EXPECT_EQ(TestModal::Anzahl(), 2);
     EXPECT_TRUE(TestConfZustand::Z().Protokoll.isEmpty());
+}
+
+TEST_F(Zentrale, TheSearchFindsAParameterAndOpensItsEditor) {
+    TestDatenbank::Oeffne();  // the editor reads the parameter's values
+    TfrmTriveltaMain frm({});
+    QStringList vorschlaege;
+    TestModal::Dann([&](TQLNForm& f) {
+        auto& dlg = static_cast<TAutoCompleteDlg&>(f);
+        QTest::keyClicks(dlg.Eingabe(), "groessen je");
+        for (int i = 0; i < dlg.Liste()->count(); ++i) vorschlaege << dlg.Liste()->item(i)->text();
+        Taste(dlg.Eingabe(), Qt::Key_Return, "\r");
+        return dlg.result();
+    }, "TAutoCompleteDlg");
+    QString geoeffnet;
+    TestModal::Dann([&](TQLNForm& f) {
+        geoeffnet = static_cast<TfrmXKParmEdt&>(f).Daten().FParmKennung;
+        return int(QDialog::Rejected);
+    }, "TfrmXKParmEdt");
+    frm.btnSuche->click();
+    ASSERT_FALSE(vorschlaege.isEmpty());
+    EXPECT_EQ(vorschlaege.first(), QStringLiteral("Anzahl Größen je Größengang   (Programmparameter SORTBREI)"));
+    EXPECT_EQ(geoeffnet, QStringLiteral("SORTBREI"));
 }

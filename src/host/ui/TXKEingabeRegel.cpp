@@ -2,11 +2,13 @@
 
 #include "TQLNDatumEdit.h"
 
-#include <QRegularExpression>
 
 bool TXKEingabeRegel::IstKlassenCode(const QString& erlaubt) {
-    static const QRegularExpression re(QStringLiteral("^[cC][09 ]*$"));
-    return re.match(erlaubt).hasMatch();
+    // "c" or "C", then only "0", "9" and blanks; by hand, as it is asked for every character checked
+    if (erlaubt.isEmpty() || (erlaubt[0] != u'c' && erlaubt[0] != u'C')) return false;
+    for (qsizetype i = 1; i < erlaubt.size(); ++i)
+        if (erlaubt[i] != u'0' && erlaubt[i] != u'9' && erlaubt[i] != u' ') return false;
+    return true;
 }
 
 bool TXKEingabeRegel::UpperCase() const {

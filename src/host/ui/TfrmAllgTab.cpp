@@ -1,9 +1,11 @@
 #include "TfrmAllgTab.h"
 
+#include "TAllgTabCsv.h"
 #include "TAllgTabProtokoll.h"
 #include "TListenKnoepfe.h"
 #include "TVTQLNVRList.h"
 #include "TfrmAllgTabEinzel.h"
+#include "TfrmAllgTabImport.h"
 #include "host/TQLNInfo.h"
 #include "host/TQLNProgramm.h"
 #include "host/records/TZEV_DBFile.h"
@@ -57,6 +59,8 @@ TfrmAllgTab::TfrmAllgTab(TAllgTabDefinition& def, bool auswahl, QWidget* parent)
     btnLoeschen = knopf(QStringLiteral("Löschen (Entf)"), "btnLoeschen");
     btnAnsehen = knopf(QStringLiteral("Ansehen"), "btnAnsehen");
     btnDrucken = knopf(QStringLiteral("Drucken"), "btnDrucken");
+    btnExport = knopf(QStringLiteral("CSV-Export..."), "btnExport");
+    btnImport = knopf(QStringLiteral("CSV-Import..."), "btnImport");
     knoepfe->addStretch();
     btnUebernehmen = knopf(QStringLiteral("Übernehmen"), "btnUebernehmen");
     btnSchliessen = knopf(FAuswahlModus ? QStringLiteral("Abbrechen (Esc)") : QStringLiteral("Schließen (Esc)"),
@@ -69,6 +73,8 @@ TfrmAllgTab::TfrmAllgTab(TAllgTabDefinition& def, bool auswahl, QWidget* parent)
     btnAnsehen->setVisible(Erlaubt(xkefView));
     btnDrucken->setVisible(Erlaubt(xkefPrint) && !FAuswahlModus);
     btnUebernehmen->setVisible(FAuswahlModus);
+    btnExport->setVisible(!FAuswahlModus);
+    btnImport->setVisible((Erlaubt(xkefNew) || Erlaubt(xkefEdit)) && !FAuswahlModus);
 
     connect(btnNeu, &QPushButton::clicked, this, &TfrmAllgTab::Neu);
     connect(btnAendern, &QPushButton::clicked, this, &TfrmAllgTab::Aendern);
@@ -76,6 +82,8 @@ TfrmAllgTab::TfrmAllgTab(TAllgTabDefinition& def, bool auswahl, QWidget* parent)
     connect(btnAnsehen, &QPushButton::clicked, this, &TfrmAllgTab::Ansehen);
     connect(btnDrucken, &QPushButton::clicked, this, &TfrmAllgTab::Drucken);
     connect(btnUebernehmen, &QPushButton::clicked, this, &TfrmAllgTab::Uebernehmen);
+    connect(btnExport, &QPushButton::clicked, this, &TfrmAllgTab::Exportieren);
+    connect(btnImport, &QPushButton::clicked, this, &TfrmAllgTab::Importieren);
     connect(btnSchliessen, &QPushButton::clicked, this, &TfrmAllgTab::reject);
     connect(edtSuche, &QLineEdit::textChanged, this, &TfrmAllgTab::Filtere);
     connect(vriListe, &TVTQLNVRList::RowActivated, this, [this](TVRRow*) {
@@ -314,6 +322,34 @@ void TfrmAllgTab::Drucken() {
         QTextDocument doc;
         doc.setHtml(html);
         doc.print(&printer);
+    });
+}
+
+void TfrmAllgTab::Exportieren() {
+    if (FAuswahlModus) return;
+    Aktion(QStringLiteral("TfrmAllgTab.Exportieren"), [this] {
+        const QString datei =
+            TfrmAllgTabImport::Dateiwahl(this, true, FDef.FormCaptionUebersicht() + QStringLiteral(".csv"));
+        if (datei.isEmpty()) return;
+        QString fehler;
+        if (!TAllgTabCsv::ExportierenDatei(FDef, datei, fehler))
+            TQLNInfo::ShowMeldung(mkHinweis, {fehler}, QStringLiteral("STANDARD"), 994);
+    });
+}
+
+void TfrmAllgTab::Importieren() {
+    if (FAuswahlModus || !(Erlaubt(xkefNew) || Erlaubt(xkefEdit))) return;
+    Aktion(QStringLiteral("TfrmAllgTab.Importieren"), [this] {
+        const QString datei = TfrmAllgTabImport::Dateiwahl(this, false, {});
+        if (datei.isEmpty()) return;
+        TCsvImportPlan plan = TAllgTabCsv::PlanenDatei(FDef, datei);
+        if (!plan.Fehler.isEmpty()) {
+            TQLNInfo::ShowMeldung(mkHinweis, {plan.Fehler}, QStringLiteral("STANDARD"), 994);
+            return;
+        }
+        TfrmAllgTabImport dlg(FDef, std::move(plan), this);
+        if (dlg.ShowModal() == QDialog::Accepted) Lade(AktuelleZeile());
+        vriListe->setFocus();
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The overview of the generic table editor: all records of a table
 // configurator in a sortable list, with new (Ins), change (Enter/F2), delete
-// (Del), view and print, a quick search over the shown columns, and, when used
+// (Del), view, print, CSV export and import, a quick search over the shown columns, and, when used
 // as a picker, "Übernehmen" handing back the chosen row.
 
 #include "TAllgTabDefinition.h"
@@ -35,12 +35,17 @@ public:
     void Drucken();
     void Uebernehmen();
     void Filtere(const QString& text);
+    // The rows as a CSV file, and a CSV file checked in a preview and posted.
+    void Exportieren();
+    void Importieren();
 
     QPushButton* btnNeu;
     QPushButton* btnAendern;
     QPushButton* btnLoeschen;
     QPushButton* btnAnsehen;
     QPushButton* btnDrucken;
+    QPushButton* btnExport;
+    QPushButton* btnImport;
     QPushButton* btnUebernehmen;
     QPushButton* btnSchliessen;
     QLineEdit* edtSuche;
