@@ -76,6 +76,8 @@
 #include "tables/TXKWaehrConfigurator.h"
 #include "tables/TZEV_XKGrnd_Configurator.h"
 #include "tse/TXKTSEConfigurator.h"
+#include "benutzer/TXKBenutzerConfigurator.h"
+#include "host/TQLNBenutzer.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -147,6 +149,7 @@ void InitialisiereUnits() {
     InitUnit_XKMG();
     InitUnit_XKaaggbedingung();
     InitUnit_XKDatenbankConfig();
+    InitUnit_XKBenutzer();  // beside the database: the installation's own settings
     InitUnit_BMMerkmalMapping();
     InitUnit_Artikeltexte();
     InitUnit_ACfgCrm();
@@ -232,6 +235,18 @@ void OeffneProduktdatenbank() {
     } catch (const EDatenbankFehler& e) {
         MitHinweis(e);
     }
+    // A new installation (or one from before users were kept): the user who
+    // starts it first becomes its administrator.
+    try {
+        if (TQLNBenutzerBestand::ErstenAdministratorAnlegen(TQLNBenutzerBestand::SitzungsBenutzer()))
+            TQLNInfo::QLNHinweisBox(QStringLiteral("Diese Installation hatte noch keine Benutzer. Sie (%1) sind jetzt "
+                                                   "ihr Administrator und können unter \"Benutzer und Rollen\" "
+                                                   "weitere Benutzer eintragen.")
+                                        .arg(TQLNBenutzerBestand::SitzungsBenutzer()));
+    } catch (const std::exception& e) {
+        // a write-protected database: the session then runs without rights
+        TQLNInfo::RegisterException(QStringLiteral("OeffneProduktdatenbank.ErsterAdministrator"), e, true);
+    }
     TQLNProgramm::InstallSitzungsQuelle(std::make_unique<TQLNDBSitzungsQuelle>());
 }
 
@@ -255,6 +270,8 @@ int TriveltaMain(QApplication& app, const QStringList& args) {
         OeffneProduktdatenbank();
         TQLNProgramm::Init(QStringLiteral("TRIVELTA"), TEnumProzessTypen::ptKonfiguration,
                            TPVR_InstanceCount::icBeliebig, 0, true);
+        if (!TQLNProgramm::Sitzung().BenutzerBekannt)
+            TQLNInfo::QLNHinweisBox(TQLNProgramm::UnbekannterBenutzerText());
         hauptform = std::make_unique<TZEV_HiddenMainForm_Trivelta>(args);
         hauptform->Start();
     } catch (const std::exception& e) {

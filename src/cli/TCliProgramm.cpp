@@ -71,7 +71,8 @@ TCliProgramm::TCliProgramm(QList<TCliBefehl> befehle) {
 }
 
 TCliProgramm TCliProgramm::Standard() {
-    return TCliProgramm({CliBefehlKonfiguratoren(), CliBefehlACfg(), CliBefehlParameter(), CliBefehlPruefen()});
+    return TCliProgramm({CliBefehlKonfiguratoren(), CliBefehlACfg(), CliBefehlParameter(), CliBefehlPruefen(),
+                         CliBefehlBenutzer()});
 }
 
 int TCliProgramm::Ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) const {

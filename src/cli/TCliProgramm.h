@@ -30,3 +30,4 @@ TCliBefehl CliBefehlKonfiguratoren();
 TCliBefehl CliBefehlACfg();
 TCliBefehl CliBefehlParameter();
 TCliBefehl CliBefehlPruefen();
+TCliBefehl CliBefehlBenutzer();

@@ -1,6 +1,7 @@
 #include "TQLNDBSitzungsQuelle.h"
 
 #include "Exception.h"
+#include "TQLNBenutzer.h"
 #include "records/TKONZFile.h"
 #include "records/Tmandfile.h"
 #include "records/Trechnerfile.h"
@@ -9,7 +10,7 @@ TQLNDBSitzungsQuelle::TQLNDBSitzungsQuelle(QString programmIni, int rnr)
     : FProgrammIni(std::move(programmIni)), FRnr(rnr) {}
 
 TQLNSitzungsDaten TQLNDBSitzungsQuelle::Lade() {
-    // Values the database does not hold (user, refused rights) come from the ini.
+    // The ini names the own computer and stands in where the database has nothing.
     TQLNSitzungsDaten d = TQLNIniSitzungsQuelle(FProgrammIni).Lade();
     if (FRnr > 0) d.RId = FRnr;
     Trechnerfile rechner;
@@ -50,5 +51,9 @@ TQLNSitzungsDaten TQLNDBSitzungsQuelle::Lade() {
     konz.Systemgruppe.SetFilter(true);
     if (konz.Get_first_extMode()) d.Unternehmensgruppe = konz.Name.GetWert();
     konz.Close();
+
+    // The rights: only what the installation stores for this login.
+    d.Benutzer = TQLNBenutzerBestand::SitzungsBenutzer();
+    d.Rechte = TQLNBenutzerBestand::Lade().RechteVon(d.Benutzer, &d.BenutzerBekannt);
     return d;
 }

@@ -2,7 +2,8 @@
 // The session from the product database: the program ini names the own
 // computer number; the computer register gives its name, type, branch and
 // client; the client register the client's name, country and currencies; the
-// company-group table the installation's own group.
+// company-group table the installation's own group; the user table the
+// session's user and his rights.
 
 #include "TQLNProgramm.h"
 

@@ -12,6 +12,7 @@
 #include "TKONZFile.h"
 #include "Tabkzfile.h"
 #include "Tagrufile.h"
+#include "Tbenutzerfile.h"
 #include "Tfarbfile.h"
 #include "Tgcplfile.h"
 #include "Tggtyfile.h"
@@ -115,6 +116,7 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tlogofile>() + Von<Tps56file>() + Von<Tbondrfile>() + Von<Teplfile, Tepkfile>() +
            Von<Tartvpffile, Tartvfffile, Tumsfile, Tumsstfile, Tumsplfile>() +
            Von<Tetiklayfile, Tdruckzuofile>() +
-           Von<Tzmudfile, Tzmbufile, Tmkonffile, Taccfile>();
+           Von<Tzmudfile, Tzmbufile, Tmkonffile, Taccfile>() +
+           Von<Tbenutzerfile, Trollefile, Trolrechtfile, Tbenrolfile>();
 }
 }  // namespace Tabellen

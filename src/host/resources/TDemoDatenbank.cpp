@@ -205,6 +205,7 @@ void Fuelle() {
     FuelleArtikelnummernformate();
     FuelleSammelartikel();
     FuelleUmsatz();
+    FuelleBenutzer();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

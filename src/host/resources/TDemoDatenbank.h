@@ -33,6 +33,9 @@ void FuelleSammelartikel();
 // A year of monthly turnover per branch, the turnover scales and a plan of the head office
 // (inside Fuelle's posting).
 void FuelleUmsatz();
+// Users and roles: the installing user is the administrator, "filialleitung" a branch
+// manager, "kasse" a cashier (inside Fuelle's posting).
+void FuelleBenutzer();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.
