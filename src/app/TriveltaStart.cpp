@@ -78,6 +78,7 @@
 #include "tse/TXKTSEConfigurator.h"
 #include "benutzer/TXKBenutzerConfigurator.h"
 #include "host/TQLNBenutzer.h"
+#include "host/ui/TfrmAnmeldung.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -238,16 +239,12 @@ void OeffneProduktdatenbank() {
     // A new installation (or one from before users were kept): the user who
     // starts it first becomes its administrator.
     try {
-        if (TQLNBenutzerBestand::ErstenAdministratorAnlegen(TQLNBenutzerBestand::SitzungsBenutzer()))
-            TQLNInfo::QLNHinweisBox(QStringLiteral("Diese Installation hatte noch keine Benutzer. Sie (%1) sind jetzt "
-                                                   "ihr Administrator und können unter \"Benutzer und Rollen\" "
-                                                   "weitere Benutzer eintragen.")
-                                        .arg(TQLNBenutzerBestand::SitzungsBenutzer()));
+        TQLNBenutzerBestand::ErstenAdministratorAnlegen(TQLNBenutzerBestand::SitzungsBenutzer());
     } catch (const std::exception& e) {
         // a write-protected database: the session then runs without rights
         TQLNInfo::RegisterException(QStringLiteral("OeffneProduktdatenbank.ErsterAdministrator"), e, true);
     }
-    TQLNProgramm::InstallSitzungsQuelle(std::make_unique<TQLNDBSitzungsQuelle>());
+    TQLNProgramm::InstallSitzungsQuelle(std::make_unique<TQLNDBSitzungsQuelle>(QString(), 0, &TfrmAnmeldung::Frage));
 }
 
 int TriveltaMain(QApplication& app, const QStringList& args) {

@@ -50,9 +50,11 @@ void Oeffne(const QString& dbIni) {
     TQLNDatenbank::Oeffne(c);
     // The command line obeys the user's rights like the program: an unknown
     // user reads nothing either.
-    const QString login = TQLNBenutzerBestand::SitzungsBenutzer();
+    const TQLNBenutzerBestand bestand = TQLNBenutzerBestand::Lade();
+    QString login = TQLNDBSitzungsQuelle::SitzungsLogin(bestand, {});
+    if (login.isEmpty()) login = TQLNBenutzerBestand::SitzungsBenutzer();
     bool bekannt = false;
-    TQLNBenutzerBestand::Lade().RechteVon(login, &bekannt);
+    bestand.RechteVon(login, &bekannt);
     if (!bekannt)
         throw Exception::BenutzerFehler(
             QStringLiteral("Der Benutzer \"%1\" ist in dieser Installation nicht als aktiver Benutzer eingetragen und "

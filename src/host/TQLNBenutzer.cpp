@@ -5,7 +5,9 @@
 #include "db/TQLNDatenbank.h"
 #include "db/TQLNServerRollen.h"
 #include "records/Tbenutzerfile.h"
+#include "TParameter.h"
 #include "TZEV_WPF_Rechte.h"
+#include "db/Connection.h"
 
 #include <QRandomGenerator>
 #include <openssl/evp.h>
@@ -229,6 +231,11 @@ bool TQLNBenutzerBestand::ErstenAdministratorAnlegen(const QString& login) {
 QString TQLNBenutzerBestand::SitzungsBenutzer() {
     const QString login = TQLNServerRollen::AngemeldeterBenutzer(TQLNDatenbank::Verbindung());
     return login.isEmpty() ? TQLNProgramm::BetriebssystemBenutzer() : login;
+}
+
+bool TQLNBenutzerBestand::PasswortAnmeldung() {
+    if (TQLNDatenbank::Verbindung().Backend() == TDBBackend::PostgreSQL) return false;
+    return TParameter::BooleanParamRead(QStringLiteral("ANMELDPW"), 0);
 }
 
 QString TQLNBenutzerBestand::PasswortHash(const QString& passwort) {

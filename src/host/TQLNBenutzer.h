@@ -57,6 +57,10 @@ public:
     // operating-system account on SQLite.
     static QString SitzungsBenutzer();
 
+    // The installation asks for user and password at start: SQLite with the
+    // parameter ANMELDPW set to J (on PostgreSQL the server's login decides).
+    static bool PasswortAnmeldung();
+
     // Start passwords: PBKDF2-HMAC-SHA256 with a random salt,
     // "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>".
     static QString PasswortHash(const QString& passwort);

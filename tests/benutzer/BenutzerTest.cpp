@@ -15,6 +15,7 @@
 #include "host/records/Tfarbfile.h"
 #include "host/records/Trechnerfile.h"
 #include "host/resources/TDemoDatenbank.h"
+#include "host/ui/TfrmAnmeldung.h"
 #include "registry/Triveltaclass.h"
 #include "testkit/TestDatenbank.h"
 #include "testkit/TestMeldungen.h"
@@ -23,6 +24,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -225,7 +228,7 @@ TEST(BenutzerPostgres, AReadOnlyLoginCannotWriteWithAnotherClient) {
     b.Benutzer[1].Login = leser;
     b.Benutzer[2] = {schreiber, "Pflege", true, {}, {"PFLEGE"}};
     b.Benutzer.append({"ohne_anmeldung", "Fehlt auf dem Server", true, {}, {"KASSE"}});
-    EXPECT_EQ(b.Buche(), QStringList({"ohne_anmeldung"}));
+    EXPECT_EQ(b.Buche(), QStringList({"chefin", "ohne_anmeldung"}));  // no login on the server
     Connection& c = TQLNDatenbank::Verbindung();
     const QStringList rollen{TQLNServerRollen::Rollenname(c, TServerStufe::Eigner),
                              TQLNServerRollen::Rollenname(c, TServerStufe::Lesen),
@@ -263,4 +266,58 @@ TEST(BenutzerPostgres, AReadOnlyLoginCannotWriteWithAnotherClient) {
         schema.Admin().Exec(QStringLiteral("DROP OWNED BY \"%1\" CASCADE").arg(r));
     for (const QString& r : rollen + QStringList{leser, schreiber})
         schema.Admin().Exec(QStringLiteral("DROP ROLE \"%1\"").arg(r));
+}
+
+TEST_F(Benutzer, PasswordStartAdmitsOnlyAFittingPasswordOrTheOwnAccount) {
+    const QString ich = TQLNProgramm::BetriebssystemBenutzer();
+    TQLNBenutzerBestand b = Beispiel();
+    b.Benutzer[1].PwHash = TQLNBenutzerBestand::PasswortHash("kasse-pw");  // "kasse"
+    b.Benutzer.append({ich, "Ich", true, {}, {"KASSE"}});
+    // scripted answers: login, password; an empty login cancels
+    QList<QPair<QString, QString>> antworten;
+    QStringList hinweise;
+    const TQLNAnmeldung frage = [&](QString& login, QString& pw, const QString& hinweis) {
+        hinweise << hinweis;
+        if (antworten.isEmpty() || antworten.first().first.isEmpty()) return false;
+        login = antworten.first().first;
+        pw = antworten.takeFirst().second;
+        return true;
+    };
+    antworten = {{"kasse", "falsch"}, {"kasse", "kasse-pw"}};
+    EXPECT_EQ(TQLNDBSitzungsQuelle::Anmelden(b, frage), QStringLiteral("kasse"));
+    EXPECT_TRUE(hinweise.last().contains("falsch"));
+    antworten = {{"kasse", "x"}, {"kasse", "y"}, {"kasse", "z"}, {"kasse", "kasse-pw"}};
+    EXPECT_EQ(TQLNDBSitzungsQuelle::Anmelden(b, frage), QString());  // three tries only
+    antworten = {{"chefin", ""}, {"alt", ""}, {"fremd", ""}};  // no password: not as another account
+    EXPECT_EQ(TQLNDBSitzungsQuelle::Anmelden(b, frage), QString());
+    antworten = {{ich, ""}};
+    EXPECT_EQ(TQLNDBSitzungsQuelle::Anmelden(b, frage), ich);
+    antworten = {{"", ""}};
+    EXPECT_EQ(TQLNDBSitzungsQuelle::Anmelden(b, frage), QString());
+    // nobody to ask: the own account without a password, nobody else
+    EXPECT_EQ(TQLNDBSitzungsQuelle::Anmelden(b, {}), ich);
+    b.Benutzer.last().PwHash = TQLNBenutzerBestand::PasswortHash("p");
+    EXPECT_EQ(TQLNDBSitzungsQuelle::Anmelden(b, {}), QString());
+}
+
+TEST_F(Benutzer, LoginDialogHandsBackWhatWasTyped) {
+    TestModal::Dann([](TQLNForm& f) {
+        auto& d = dynamic_cast<TfrmAnmeldung&>(f);
+        EXPECT_EQ(d.edtBenutzer->text(), QStringLiteral("vorschlag"));
+        EXPECT_EQ(d.lblHinweis->text(), QStringLiteral("falsch"));
+        EXPECT_EQ(d.edtPasswort->echoMode(), QLineEdit::Password);
+        d.edtBenutzer->setText(QStringLiteral(" kasse "));
+        d.edtPasswort->setText(QStringLiteral("geheim"));
+        d.accept();
+        return d.result();
+    });
+    QString login = QStringLiteral("vorschlag"), pw;
+    ASSERT_TRUE(TfrmAnmeldung::Frage(login, pw, QStringLiteral("falsch")));
+    EXPECT_EQ(login, QStringLiteral("kasse"));
+    EXPECT_EQ(pw, QStringLiteral("geheim"));
+    TestModal::Dann([](TQLNForm& f) {
+        f.reject();
+        return f.result();
+    });
+    EXPECT_FALSE(TfrmAnmeldung::Frage(login, pw, {}));
 }
