@@ -1,5 +1,7 @@
 #include "TXKConfListe.h"
 
+#include "host/TQLNProgramm.h"
+
 #include <QSet>
 
 namespace {

@@ -44,6 +44,12 @@ TQLNBenutzerBestand Beispiel() {
     return b;
 }
 
+TQLNBenutzerSatz& Satz(TQLNBenutzerBestand& b, const QString& login) {
+    for (TQLNBenutzerSatz& u : b.Benutzer)
+        if (u.Login == login) return u;
+    throw std::runtime_error("kein Benutzer " + login.toStdString());
+}
+
 qint64 Farben() {
     Tfarbfile f;
     f.OpenNew(-1);
@@ -91,7 +97,7 @@ TEST_F(Benutzer, StockIsStoredWholeAndGivesEachUserTheRightsOfHisRoles) {
     EXPECT_FALSE(bekannt);
     // posting again replaces: a role taken away is gone
     TQLNBenutzerBestand c = b;
-    c.Benutzer[1].Rollen.clear();
+    Satz(c, "kasse").Rollen.clear();
     c.Buche();
     EXPECT_FALSE(TQLNBenutzerBestand::Lade().RechteVon("kasse").Hat(180));
 }
@@ -105,18 +111,29 @@ TEST_F(Benutzer, TheLastAdministratorStaysAndABadStockWritesNothing) {
         EXPECT_THROW(b.Buche(), Exception);
         EXPECT_TRUE(TQLNBenutzerBestand::Lade().IstAktiverAdministrator("chefin"));
     };
-    ohne([](TQLNBenutzerBestand& b) { b.Benutzer.removeFirst(); });
-    ohne([](TQLNBenutzerBestand& b) { b.Benutzer[0].Aktiv = false; });
-    ohne([](TQLNBenutzerBestand& b) { b.Benutzer[0].Rollen = {"KASSE"}; });
-    ohne([](TQLNBenutzerBestand& b) { b.Rollen[0].Admin = false; });
-    ohne([](TQLNBenutzerBestand& b) { b.Benutzer.append(b.Benutzer[1]); });          // twice
-    ohne([](TQLNBenutzerBestand& b) { b.Benutzer[1].Rollen << "GIBTSNICHT"; });     // unknown role
+    ohne([](TQLNBenutzerBestand& b) { b.Benutzer.removeIf([](auto& u) { return u.Login == "chefin"; }); });
+    ohne([](TQLNBenutzerBestand& b) { Satz(b, "chefin").Aktiv = false; });
+    ohne([](TQLNBenutzerBestand& b) { Satz(b, "chefin").Rollen = {"KASSE"}; });
+    ohne([](TQLNBenutzerBestand& b) { b.Rollen.removeIf([](auto& r) { return r.Rolle == "ADMIN"; }); });
+    ohne([](TQLNBenutzerBestand& b) {
+        for (auto& r : b.Rollen) r.Admin = false;
+    });
+    ohne([](TQLNBenutzerBestand& b) { b.Benutzer.append(Satz(b, "kasse")); });     // twice
+    ohne([](TQLNBenutzerBestand& b) { Satz(b, "kasse").Rollen << "GIBTSNICHT"; });  // unknown role
     EXPECT_EQ(TQLNBenutzerBestand::Lade().Benutzer.size(), 3);
 }
 
 TEST_F(Benutzer, APostingWithoutTheRightIsRefusedAndWritesNothing) {
     Sitzung({.Codes = {QStringLiteral("konf:FARBEN")}});
     EXPECT_THROW(NeueFarbe("01"), Exception);
+    EXPECT_EQ(Farben(), 0);
+    {  // nor a write outside a posting
+        Tfarbfile f;
+        f.OpenNew(-1);
+        f.ClearBuffer();
+        f.Nummer.SetWert(QStringLiteral("02"));
+        EXPECT_THROW(f.Write(wrdonInsert), Exception);
+    }
     EXPECT_EQ(Farben(), 0);
     Sitzung({.Codes = {TZEV_WPF_Rechte::CDatenAendern}});
     NeueFarbe("01");
@@ -143,6 +160,8 @@ TEST_F(Benutzer, TheSessionTakesTheUserAndHisRightsFromTheDatabaseNotFromTheIni)
     TestUmgebung::SetzeSitzung(d);
     EXPECT_TRUE(TQLNProgramm::UnbekannterBenutzerText().contains(ich));
     // a new installation: the starting user becomes its administrator, once
+    // (the start does it before the session opens)
+    TestUmgebung::SetzeSitzung(TestUmgebung::StandardSitzung());
     EXPECT_TRUE(TQLNBenutzerBestand::ErstenAdministratorAnlegen(ich));
     EXPECT_FALSE(TQLNBenutzerBestand::ErstenAdministratorAnlegen("zweiter"));
     d = TQLNDBSitzungsQuelle(ini.fileName()).Lade();
@@ -184,17 +203,28 @@ TEST_F(Benutzer, OnlyAnAdministratorOpensTheUserWindow) {
 }
 
 TEST_F(Benutzer, WindowEditsRolesAndAssignmentsAndKeepsTheLastAdministrator) {
-    InitUnit_XKBenutzer();
+    RegisterXKConfigurator(XKClass<TXKBenutzerConfigurator>(), "BENUTZER", "Benutzer und Rollen", "", "");
+    RegisterXKConfigurator(XKClass<TXKBenutzerConfigurator>(), "LARVERW", "Leistungsarten", "", "");
     Beispiel().Buche();
     TfrmBenutzer frm;
     // the rights tree: the installation's group first, then a group per configurator
-    ASSERT_GE(frm.treRechte->topLevelItemCount(), 2);
+    ASSERT_EQ(frm.treRechte->topLevelItemCount(), 3);
     EXPECT_EQ(frm.treRechte->topLevelItem(0)->text(0), QStringLiteral("Installation"));
+    EXPECT_EQ(frm.treRechte->topLevelItem(1)->text(0), QStringLiteral("Benutzer und Rollen"));  // by caption
+    QTreeWidgetItem* lar = frm.treRechte->topLevelItem(2);
+    ASSERT_EQ(lar->childCount(), 3);  // open, and the two rights the service types ask for
+    EXPECT_EQ(lar->child(0)->text(0), QStringLiteral("Öffnen"));
+    EXPECT_TRUE(lar->child(1)->text(0).contains("180"));
+    // the cashier's role shows its rights ticked
+    frm.lstRollen->setCurrentRow(1);  // ADMIN, KASSE, PFLEGE
+    EXPECT_EQ(lar->child(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(lar->child(2)->checkState(0), Qt::Unchecked);
     TestMeldungen::Erwarte("letzte aktive Administrator", mrOk);
-    EXPECT_FALSE(frm.BenutzerLoeschen(0));
+    EXPECT_FALSE(frm.BenutzerLoeschen(1));  // "chefin"
     TestMeldungen::Erwarte("kein aktiver Administrator", mrOk);
     EXPECT_FALSE(frm.RolleLoeschen("ADMIN"));
-    EXPECT_TRUE(frm.BenutzerLoeschen(2));  // "alt"
+    EXPECT_EQ(frm.tblBenutzer->item(0, 0)->text(), QStringLiteral("alt"));  // by login
+    EXPECT_TRUE(frm.BenutzerLoeschen(0));
     frm.NeuerBenutzer("neu");
     frm.NeueRolle("LAGER", "Lager");
     // tick "Daten ändern" for the new role, and give it to the new user
