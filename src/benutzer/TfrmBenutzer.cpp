@@ -85,6 +85,8 @@ TfrmBenutzer::TfrmBenutzer(QWidget* parent) : TQLNForm(parent) {
             ri->setData(0, Qt::UserRole, p.Nummer);
             ri->setData(0, Qt::UserRole + 1, p.Code);
         }
+        // open where there is more to decide than opening
+        gi->setExpanded(g.Id.isEmpty() || g.Rechte.size() > 1);
     }
     for (const TQLNRolleSatz& r : FBestand.Rollen) lstRollen->addItem(r.Rolle);
     FuelleBenutzer();
@@ -127,6 +129,13 @@ TfrmBenutzer::TfrmBenutzer(QWidget* parent) : TQLNForm(parent) {
     connect(lstRollen, &QListWidget::currentTextChanged, this, [this](const QString& rolle) {
         UebernimmRolle();
         FRolle = rolle;
+        ZeigeRolle();
+    });
+    connect(chkRolleAdmin, &QCheckBox::toggled, this, [this](bool an) {
+        TQLNRolleSatz* r = AktuelleRolle();
+        if (!r || r->Admin == an) return;
+        UebernimmRolle();  // the ticks of a role that becomes administrator are kept for later
+        r->Admin = an;
         ZeigeRolle();
     });
     connect(tblBenutzer, &QTableWidget::itemChanged, this, [this] {
@@ -190,6 +199,16 @@ TQLNRolleSatz* TfrmBenutzer::AktuelleRolle() {
     return nullptr;
 }
 
+void TfrmBenutzer::JedesRecht(const std::function<void(QTreeWidgetItem&, int, const QString&)>& fn) {
+    for (int g = 0; g < treRechte->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* gi = treRechte->topLevelItem(g);
+        for (int i = 0; i < gi->childCount(); ++i) {
+            QTreeWidgetItem* ri = gi->child(i);
+            fn(*ri, ri->data(0, Qt::UserRole).toInt(), ri->data(0, Qt::UserRole + 1).toString());
+        }
+    }
+}
+
 void TfrmBenutzer::ZeigeRolle() {
     const TQLNRolleSatz* r = AktuelleRolle();
     edtRolleBezeichnung->setEnabled(r);
@@ -197,38 +216,25 @@ void TfrmBenutzer::ZeigeRolle() {
     treRechte->setEnabled(r && !r->Admin);
     edtRolleBezeichnung->setText(r ? r->Bezeichnung : QString());
     chkRolleAdmin->setChecked(r && r->Admin);
-    for (int g = 0; g < treRechte->topLevelItemCount(); ++g) {
-        QTreeWidgetItem* gi = treRechte->topLevelItem(g);
-        for (int i = 0; i < gi->childCount(); ++i) {
-            QTreeWidgetItem* ri = gi->child(i);
-            const int n = ri->data(0, Qt::UserRole).toInt();
-            const QString c = ri->data(0, Qt::UserRole + 1).toString();
-            const bool hat = r && (r->Admin || (c.isEmpty() ? r->Nummern.contains(n) : r->Codes.contains(c)));
-            ri->setCheckState(0, hat ? Qt::Checked : Qt::Unchecked);
-        }
-    }
+    JedesRecht([&](QTreeWidgetItem& ri, int n, const QString& c) {
+        const bool hat = r && (r->Admin || (c.isEmpty() ? r->Nummern.contains(n) : r->Codes.contains(c)));
+        ri.setCheckState(0, hat ? Qt::Checked : Qt::Unchecked);
+    });
 }
 
 void TfrmBenutzer::UebernimmRolle() {
     TQLNRolleSatz* r = AktuelleRolle();
     if (!r) return;
     r->Bezeichnung = edtRolleBezeichnung->text().trimmed();
-    r->Admin = chkRolleAdmin->isChecked();
-    if (r->Admin) return;  // an administrator holds every right anyway
+    if (r->Admin) return;  // the tree shows every right ticked; the stored ones stay
     // rights the tree does not show (of configurators not registered here) stay
-    for (int g = 0; g < treRechte->topLevelItemCount(); ++g) {
-        QTreeWidgetItem* gi = treRechte->topLevelItem(g);
-        for (int i = 0; i < gi->childCount(); ++i) {
-            QTreeWidgetItem* ri = gi->child(i);
-            const int n = ri->data(0, Qt::UserRole).toInt();
-            const QString c = ri->data(0, Qt::UserRole + 1).toString();
-            const bool an = ri->checkState(0) == Qt::Checked;
-            if (c.isEmpty())
-                an ? void(r->Nummern.insert(n)) : void(r->Nummern.remove(n));
-            else
-                an ? void(r->Codes.insert(c)) : void(r->Codes.remove(c));
-        }
-    }
+    JedesRecht([&](QTreeWidgetItem& ri, int n, const QString& c) {
+        const bool an = ri.checkState(0) == Qt::Checked;
+        if (c.isEmpty())
+            an ? void(r->Nummern.insert(n)) : void(r->Nummern.remove(n));
+        else
+            an ? void(r->Codes.insert(c)) : void(r->Codes.remove(c));
+    });
 }
 
 void TfrmBenutzer::NeuerBenutzer(const QString& login) {

@@ -8,6 +8,8 @@
 #include "host/TQLNBenutzer.h"
 #include "host/ui/TQLNForm.h"
 
+#include <functional>
+
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -40,6 +42,8 @@ private:
     void ZeigeRolle();
     void UebernimmRolle();     // role editor -> stock
     TQLNRolleSatz* AktuelleRolle();
+    // Every right item of the tree with its number and code.
+    void JedesRecht(const std::function<void(QTreeWidgetItem&, int, const QString&)>& fn);
 
     TQLNBenutzerBestand FBestand;
     QList<TRechtGruppe> FGruppen;

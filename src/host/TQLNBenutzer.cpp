@@ -199,31 +199,13 @@ bool TQLNBenutzerBestand::ErstenAdministratorAnlegen(const QString& login) {
     if (!Lade().Benutzer.isEmpty()) return false;
     QLNBuchung buchung(1, QStringLiteral("TQLNBenutzerBestand.ErstenAdministratorAnlegen"));
     // another workstation's first start may have come first
-    if (!Lade().Benutzer.isEmpty()) return false;
-    Tbenutzerfile ben;
-    ben.OpenNew(-1);
-    Trollefile rol;
-    rol.OpenNew(-1);
-    Tbenrolfile zu;
-    zu.OpenNew(-1);
-    rol.ClearBuffer();
-    rol.Rolle.SetKeyWert(CAdminRolle);
-    if (!rol.Get_eq()) {
-        rol.ClearBuffer();
-        rol.Rolle.SetWert(CAdminRolle);
-        rol.Bezeichnung.SetWert(QStringLiteral("Administrator"));
-        rol.Admin.SetWert(true);
-        rol.Write(wrdonInsert);
-    }
-    ben.ClearBuffer();
-    ben.Login.SetWert(login);
-    ben.Name.SetWert(login);
-    ben.Aktiv.SetWert(true);
-    ben.Write(wrdonInsert);
-    zu.ClearBuffer();
-    zu.Login.SetWert(login);
-    zu.Rolle.SetWert(CAdminRolle);
-    zu.Write(wrdonInsert);
+    TQLNBenutzerBestand b = Lade();
+    if (!b.Benutzer.isEmpty()) return false;
+    b.Rollen.removeIf([](const TQLNRolleSatz& r) { return r.Rolle == CAdminRolle; });
+    b.Rollen.append({CAdminRolle, QStringLiteral("Administrator"), true, {}, {}});
+    b.Benutzer.append({login, login, true, {}, {CAdminRolle}});
+    // no server roles yet: the installing login owns the tables it created
+    b.Buche(false);
     buchung.Ende(QStringLiteral("TQLNBenutzerBestand.ErstenAdministratorAnlegen"));
     return true;
 }

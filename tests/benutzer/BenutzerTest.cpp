@@ -219,6 +219,13 @@ TEST_F(Benutzer, WindowEditsRolesAndAssignmentsAndKeepsTheLastAdministrator) {
     frm.lstRollen->setCurrentRow(1);  // ADMIN, KASSE, PFLEGE
     EXPECT_EQ(lar->child(1)->checkState(0), Qt::Checked);
     EXPECT_EQ(lar->child(2)->checkState(0), Qt::Unchecked);
+    // administrator shows every right; taking it back shows the role's own again, not all
+    frm.chkRolleAdmin->setChecked(true);
+    EXPECT_EQ(lar->child(2)->checkState(0), Qt::Checked);
+    EXPECT_FALSE(frm.treRechte->isEnabled());
+    frm.chkRolleAdmin->setChecked(false);
+    EXPECT_EQ(lar->child(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(lar->child(2)->checkState(0), Qt::Unchecked);
     TestMeldungen::Erwarte("letzte aktive Administrator", mrOk);
     EXPECT_FALSE(frm.BenutzerLoeschen(1));  // "chefin"
     TestMeldungen::Erwarte("kein aktiver Administrator", mrOk);

@@ -29,6 +29,7 @@ TfrmAnmeldung::TfrmAnmeldung(const QString& login, const QString& hinweis, QWidg
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     haupt->addWidget(knoepfe);
     (login.isEmpty() ? edtBenutzer : edtPasswort)->setFocus();
+    setMinimumWidth(360);
     QLNFormInit(QStringLiteral("frmAnmeldung"));
 }
 
