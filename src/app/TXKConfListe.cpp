@@ -56,7 +56,7 @@ QString TXKConfListe::NichtVerfuegbarHinweis() const {
     if (FNichtVerfuegbar.size() == 1)
         return QStringLiteral("Der Konfigurator %1 ist auf diesem Rechner oder für Sie nicht verfügbar.")
             .arg(FNichtVerfuegbar.first());
-    return QStringLiteral("Die Konfiguratoren %1 sind auf diesem Rechner nicht verfügbar.")
+    return QStringLiteral("Die Konfiguratoren %1 sind auf diesem Rechner oder für Sie nicht verfügbar.")
         .arg(FNichtVerfuegbar.join(QStringLiteral(", ")));
 }
 

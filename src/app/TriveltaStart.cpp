@@ -267,8 +267,6 @@ int TriveltaMain(QApplication& app, const QStringList& args) {
         OeffneProduktdatenbank();
         TQLNProgramm::Init(QStringLiteral("TRIVELTA"), TEnumProzessTypen::ptKonfiguration,
                            TPVR_InstanceCount::icBeliebig, 0, true);
-        if (!TQLNProgramm::Sitzung().BenutzerBekannt)
-            TQLNInfo::QLNHinweisBox(TQLNProgramm::UnbekannterBenutzerText());
         hauptform = std::make_unique<TZEV_HiddenMainForm_Trivelta>(args);
         hauptform->Start();
     } catch (const std::exception& e) {

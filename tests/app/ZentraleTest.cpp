@@ -158,6 +158,18 @@ TEST_F(Zentrale, TheStatusBarNamesListedIdsThatAreNotAvailableHere) {
     EXPECT_TRUE(alle.stbStatus->currentMessage().isEmpty());
 }
 
+TEST_F(Zentrale, AUserUnknownToTheInstallationSeesNothingAndIsToldWhy) {
+    auto d = TestUmgebung::StandardSitzung();
+    d.Benutzer = QStringLiteral("gast");
+    d.BenutzerBekannt = false;
+    d.Rechte = {};
+    TestUmgebung::SetzeSitzung(d);
+    TfrmTriveltaMain z({"-CONFLIST:FARBEN"});
+    EXPECT_TRUE(Zeilen(z.vriConfigurators).isEmpty());
+    EXPECT_TRUE(z.stbStatus->currentMessage().contains("\"gast\" ist in dieser Installation nicht"));
+    EXPECT_TRUE(z.stbStatus->currentMessage().contains("keine Rechte"));
+}
+
 TEST_F(Zentrale, IsHiddenWhileAConfiguratorRunsAndBackAfterAFailingOne) {
     TfrmTriveltaMain frm({});
     frm.show();
