@@ -1,5 +1,7 @@
 #include "TXKConfListe.h"
 
+#include "host/TQLNProgramm.h"
+
 #include <QSet>
 
 namespace {
@@ -28,7 +30,9 @@ QList<int> TXKConfListe::Filtere(bool schalterF, const QStringList& externList, 
     QList<int> out;
     for (int i = 0; i < FEintraege.size(); ++i) {
         const TXKKatalogEintrag& e = FEintraege[i];
-        const bool aktiv = schalterF ? (ParmKlasse() && e.Klasse == ParmKlasse()) : e.Klasse->Active(e.Id);
+        // the user sees only what his roles let him open
+        const bool aktiv = (schalterF ? (ParmKlasse() && e.Klasse == ParmKlasse()) : e.Klasse->Active(e.Id)) &&
+                           TQLNProgramm::KonfiguratorErlaubt(e.Id);
         const bool inListe = externList.isEmpty() || externList.contains(e.Id, Qt::CaseInsensitive);
         if (!aktiv || !inListe) continue;
         verfuegbar.insert(e.Id.toUpper());
@@ -50,9 +54,9 @@ QList<int> TXKConfListe::Filtere(bool schalterF, const QStringList& externList, 
 QString TXKConfListe::NichtVerfuegbarHinweis() const {
     if (FNichtVerfuegbar.isEmpty()) return {};
     if (FNichtVerfuegbar.size() == 1)
-        return QStringLiteral("Der Konfigurator %1 ist auf diesem Rechner nicht verfügbar.")
+        return QStringLiteral("Der Konfigurator %1 ist auf diesem Rechner oder für Sie nicht verfügbar.")
             .arg(FNichtVerfuegbar.first());
-    return QStringLiteral("Die Konfiguratoren %1 sind auf diesem Rechner nicht verfügbar.")
+    return QStringLiteral("Die Konfiguratoren %1 sind auf diesem Rechner oder für Sie nicht verfügbar.")
         .arg(FNichtVerfuegbar.join(QStringLiteral(", ")));
 }
 

@@ -161,8 +161,10 @@ void TfrmTriveltaMain::FillTreeView() {
             vriConfigurators->Rows().AddRow({e.Caption, e.Beschreibung, e.Schlagworte, e.Id});
         }
         FSingleConf = FXKConfListe.SingleConf();
-        // The list may be empty because of a mistyped id: say which ones.
-        const QString hinweis = FXKConfListe.NichtVerfuegbarHinweis();
+        // The list may be empty because of a mistyped id, or because the
+        // installation does not know the user: say why.
+        const QString hinweis = TQLNProgramm::Sitzung().BenutzerBekannt ? FXKConfListe.NichtVerfuegbarHinweis()
+                                                                         : TQLNProgramm::UnbekannterBenutzerText();
         if (hinweis.isEmpty())
             stbStatus->clearMessage();
         else

@@ -78,6 +78,9 @@
 #include "tables/TXKWaehrConfigurator.h"
 #include "tables/TZEV_XKGrnd_Configurator.h"
 #include "tse/TXKTSEConfigurator.h"
+#include "benutzer/TXKBenutzerConfigurator.h"
+#include "host/TQLNBenutzer.h"
+#include "host/ui/TfrmAnmeldung.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -151,6 +154,7 @@ void InitialisiereUnits() {
     InitUnit_XKMG();
     InitUnit_XKaaggbedingung();
     InitUnit_XKDatenbankConfig();
+    InitUnit_XKBenutzer();  // beside the database: the installation's own settings
     InitUnit_BMMerkmalMapping();
     InitUnit_Artikeltexte();
     InitUnit_ACfgCrm();
@@ -236,7 +240,15 @@ void OeffneProduktdatenbank() {
     } catch (const EDatenbankFehler& e) {
         MitHinweis(e);
     }
-    TQLNProgramm::InstallSitzungsQuelle(std::make_unique<TQLNDBSitzungsQuelle>());
+    // A new installation (or one from before users were kept): the user who
+    // starts it first becomes its administrator.
+    try {
+        TQLNBenutzerBestand::ErstenAdministratorAnlegen(TQLNBenutzerBestand::SitzungsBenutzer());
+    } catch (const std::exception& e) {
+        // a write-protected database: the session then runs without rights
+        TQLNInfo::RegisterException(QStringLiteral("OeffneProduktdatenbank.ErsterAdministrator"), e, true);
+    }
+    TQLNProgramm::InstallSitzungsQuelle(std::make_unique<TQLNDBSitzungsQuelle>(QString(), 0, &TfrmAnmeldung::Frage));
 }
 
 int TriveltaMain(QApplication& app, const QStringList& args) {

@@ -73,6 +73,7 @@ int ACfgZeigen(const TCliAufruf& aufruf, TCliKontext& k) {
     const bool einTyp = aufruf.Hat(COptionTyp);
     TCliInstallation::Oeffne(k.DbIni);
     const int rnr = TCliInstallation::Sitzung(aufruf.Nummer(COptionRechner)).RNr;
+    TCliInstallation::Recht(QStringLiteral("VERK15"));  // the settings of the computers
     bool befund = false;
     for (const TZEV_ACfgType_Erw typ : typen) {
         if (!TZEV_ACfg_Registry::GetDataClass(typ)) {
@@ -115,6 +116,7 @@ int ACfgVergleichen(const TCliAufruf& aufruf, TCliKontext& k) {
     const int b = TCliAufruf::AlsNummer(COptionRechner, rechner[1]);
     TCliInstallation::Oeffne(k.DbIni);
     TCliInstallation::Sitzung(a);
+    TCliInstallation::Recht(QStringLiteral("VERK15"));
     TCliInstallation::Rechner(b);
     const QString keine = QStringLiteral("(keine Konfiguration)");
     int unterschiede = 0;

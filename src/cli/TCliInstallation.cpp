@@ -1,6 +1,7 @@
 #include "TCliInstallation.h"
 
 #include "host/HostPaths.h"
+#include "host/TQLNBenutzer.h"
 #include "host/TQLNDBSitzungsQuelle.h"
 #include "host/db/TQLNDatenbank.h"
 #include "host/records/TDBSchemaPruefung.h"
@@ -47,6 +48,24 @@ void Oeffne(const QString& dbIni) {
     // installation of an empty database.
     PruefeAngelegt(*TQLNDatenbank::NeueVerbindung(c), c);
     TQLNDatenbank::Oeffne(c);
+    // The command line obeys the user's rights like the program: an unknown
+    // user reads nothing either.
+    const TQLNBenutzerBestand bestand = TQLNBenutzerBestand::Lade();
+    QString login = TQLNDBSitzungsQuelle::SitzungsLogin(bestand, {});
+    if (login.isEmpty()) login = TQLNBenutzerBestand::SitzungsBenutzer();
+    bool bekannt = false;
+    bestand.RechteVon(login, &bekannt);
+    if (!bekannt)
+        throw Exception::BenutzerFehler(
+            QStringLiteral("Der Benutzer \"%1\" ist in dieser Installation nicht als aktiver Benutzer eingetragen und "
+                           "hat deshalb keine Rechte. Bitte wenden Sie sich an Ihren Administrator.")
+                .arg(login));
+}
+
+void Recht(const QString& konfId) {
+    if (!TQLNProgramm::KonfiguratorErlaubt(konfId))
+        throw Exception::BenutzerFehler(
+            QStringLiteral("Sie (%1) haben nicht das Recht, \"%2\" zu öffnen.").arg(TQLNProgramm::GetBenutzer(), konfId));
 }
 
 TRVRInfoUmfang Rechner(int rnr) {

@@ -26,6 +26,8 @@ void Oeffne(const QString& dbIni);
 TRVRInfoUmfang Rechner(int rnr);
 // Opens the session as that computer and returns its entry.
 TRVRInfoUmfang Sitzung(int rnr);
+// Throws when the session's user may not open the catalogue entry konfId.
+void Recht(const QString& konfId);
 // "--rechner N" of commands that default to the own computer.
 TCliOption OptionRechner();
 }  // namespace TCliInstallation

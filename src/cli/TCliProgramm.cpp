@@ -72,7 +72,7 @@ TCliProgramm::TCliProgramm(QList<TCliBefehl> befehle) {
 
 TCliProgramm TCliProgramm::Standard() {
     return TCliProgramm({CliBefehlKonfiguratoren(), CliBefehlACfg(), CliBefehlParameter(), CliBefehlPruefen(),
-                          CliBefehlTabelle()});
+                          CliBefehlTabelle(), CliBefehlBenutzer()});
 }
 
 int TCliProgramm::Ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) const {

@@ -31,3 +31,4 @@ TCliBefehl CliBefehlACfg();
 TCliBefehl CliBefehlParameter();
 TCliBefehl CliBefehlPruefen();
 TCliBefehl CliBefehlTabelle();
+TCliBefehl CliBefehlBenutzer();

@@ -8,7 +8,18 @@
 
 QLNBuchung::QLNBuchung(int art, const QString& operation)
     : FVerbindung(TQLNDatenbank::Verbindung()), FArt(art), FOperation(operation) {
+    SchreibRechtPruefen();
     FVerbindung.Begin();
+}
+
+void QLNBuchung::SchreibRechtPruefen() {
+    // Before the session opens only the installation itself writes (schema,
+    // demo data, its first administrator); after that the user's right decides.
+    if (TQLNProgramm::Initialisiert() && !TQLNProgramm::SchreibRechtVorhanden())
+        throw Exception::BenutzerFehler(
+            QStringLiteral("Sie (%1) haben nicht das Recht, Daten dieser Installation zu ändern. Es wurde nichts "
+                           "gespeichert.")
+                .arg(TQLNProgramm::GetBenutzer()));
 }
 
 QLNBuchung::~QLNBuchung() {

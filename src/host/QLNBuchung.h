@@ -27,6 +27,9 @@ public:
     // Drawn from the protocol table on first use.
     qint64 ProtokollId();
     int Art() const { return FArt; }
+    // Throws (German) when the session's user may not change data. Every
+    // posting asks, and every write outside one.
+    static void SchreibRechtPruefen();
 
 private:
     Connection& FVerbindung;

@@ -1,15 +1,41 @@
 #include "TQLNDBSitzungsQuelle.h"
 
 #include "Exception.h"
+#include "TQLNBenutzer.h"
 #include "records/TKONZFile.h"
 #include "records/Tmandfile.h"
 #include "records/Trechnerfile.h"
 
-TQLNDBSitzungsQuelle::TQLNDBSitzungsQuelle(QString programmIni, int rnr)
-    : FProgrammIni(std::move(programmIni)), FRnr(rnr) {}
+TQLNDBSitzungsQuelle::TQLNDBSitzungsQuelle(QString programmIni, int rnr, TQLNAnmeldung anmeldung)
+    : FProgrammIni(std::move(programmIni)), FRnr(rnr), FAnmeldung(std::move(anmeldung)) {}
+
+QString TQLNDBSitzungsQuelle::SitzungsLogin(const TQLNBenutzerBestand& bestand, const TQLNAnmeldung& anmeldung) {
+    return TQLNBenutzerBestand::PasswortAnmeldung() ? Anmelden(bestand, anmeldung)
+                                                    : TQLNBenutzerBestand::SitzungsBenutzer();
+}
+
+QString TQLNDBSitzungsQuelle::Anmelden(const TQLNBenutzerBestand& bestand, const TQLNAnmeldung& anmeldung) {
+    const QString ich = TQLNProgramm::BetriebssystemBenutzer();
+    if (!anmeldung) {  // no one to ask (trivelta-cli): only the own account without a password
+        const TQLNBenutzerSatz* u = bestand.BenutzerVon(ich);
+        return u && u->Aktiv && u->PwHash.isEmpty() ? ich : QString();
+    }
+    QString login = ich, hinweis;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        QString passwort;
+        if (!anmeldung(login, passwort, hinweis)) return {};
+        const TQLNBenutzerSatz* u = bestand.BenutzerVon(login);
+        if (u && u->Aktiv &&
+            (u->PwHash.isEmpty() ? login == ich : TQLNBenutzerBestand::PasswortPasst(passwort, u->PwHash)))
+            return login;
+        // the same words for an unknown user and a wrong password: nothing to probe for
+        hinweis = QStringLiteral("Benutzer oder Passwort sind falsch. Bitte versuchen Sie es noch einmal.");
+    }
+    return {};
+}
 
 TQLNSitzungsDaten TQLNDBSitzungsQuelle::Lade() {
-    // Values the database does not hold (user, refused rights) come from the ini.
+    // The ini names the own computer and stands in where the database has nothing.
     TQLNSitzungsDaten d = TQLNIniSitzungsQuelle(FProgrammIni).Lade();
     if (FRnr > 0) d.RId = FRnr;
     Trechnerfile rechner;
@@ -50,5 +76,14 @@ TQLNSitzungsDaten TQLNDBSitzungsQuelle::Lade() {
     konz.Systemgruppe.SetFilter(true);
     if (konz.Get_first_extMode()) d.Unternehmensgruppe = konz.Name.GetWert();
     konz.Close();
+
+    // The rights: only what the installation stores for this login.
+    const TQLNBenutzerBestand bestand = TQLNBenutzerBestand::Lade();
+    d.Benutzer = SitzungsLogin(bestand, FAnmeldung);
+    if (d.Benutzer.isEmpty()) {  // not signed on: no rights
+        d.Benutzer = TQLNBenutzerBestand::SitzungsBenutzer();
+        return d;
+    }
+    d.Rechte = bestand.RechteVon(d.Benutzer, &d.BenutzerBekannt);
     return d;
 }

@@ -5,10 +5,14 @@
 #include "IniWert.h"
 #include "TQLNInfo.h"
 #include "TQLNMeldungsKatalog.h"
+#include "TZEV_WPF_Rechte.h"
 
 #include <QFileInfo>
 #include <QSettings>
 #include <QSysInfo>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 struct Zustand {
@@ -62,14 +66,8 @@ TQLNSitzungsDaten TQLNIniSitzungsQuelle::Lade() {
     d.Land = text("LAND", QStringLiteral("D"));
     d.Waehrung = text("WAEHRUNG", QStringLiteral("EUR"));
     d.Waehrung2 = text("WAEHRUNG2", {});
-    d.Benutzer = text("BENUTZER", qEnvironmentVariable("USER"));
-    for (const QString& r : text("VERWEIGERTERECHTE", {}).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int n = r.trimmed().toInt(&ok);
-        if (ok) d.VerweigerteRechte.insert(n);
-    }
-    for (const QString& r : text("VERWEIGERTETEXTRECHTE", {}).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        d.VerweigerteTextRechte.insert(r.trimmed());
+    // Only a name to show before the database names the user; never a right.
+    d.Benutzer = TQLNProgramm::BetriebssystemBenutzer();
     return d;
 }
 
@@ -124,8 +122,9 @@ bool TQLNProgramm::RTypInSet(TRTyp_Erw typ, int typenSet) {
 }
 
 bool TQLNProgramm::UserRechtePruefen(const QList<TZEV_WPF_Recht>& rechte, bool meldung) {
+    const TQLNSitzungsDaten& d = Z().Daten;
     for (const TZEV_WPF_Recht r : rechte) {
-        if (Z().Daten.VerweigerteRechte.contains(r)) {
+        if (!d.Rechte.Hat(r) || d.VerweigerteRechte.contains(r)) {
             if (meldung) TQLNInfo::ShowMeldung(mkHinweis, {QString::number(r)}, QStringLiteral("HOST"), 1);
             return false;
         }
@@ -134,9 +133,32 @@ bool TQLNProgramm::UserRechtePruefen(const QList<TZEV_WPF_Recht>& rechte, bool m
 }
 
 bool TQLNProgramm::UserRechtPruefen(const QString& code, bool meldung) {
-    if (!Z().Daten.VerweigerteTextRechte.contains(code)) return true;
+    const TQLNSitzungsDaten& d = Z().Daten;
+    if (d.Rechte.Hat(code) && !d.VerweigerteTextRechte.contains(code)) return true;
     if (meldung) TQLNInfo::ShowMeldung(mkHinweis, {code}, QStringLiteral("HOST"), 1);
     return false;
+}
+
+bool TQLNProgramm::KonfiguratorErlaubt(const QString& id) {
+    return UserRechtPruefen(TZEV_WPF_Rechte::KonfiguratorCode(id), false);
+}
+
+bool TQLNProgramm::SchreibRechtVorhanden() { return UserRechtPruefen(TZEV_WPF_Rechte::CDatenAendern, false); }
+
+bool TQLNProgramm::IstAdministrator() { return Z().Daten.Rechte.Administrator; }
+
+QString TQLNProgramm::UnbekannterBenutzerText() {
+    return QStringLiteral("Der Benutzer \"%1\" ist in dieser Installation nicht als aktiver Benutzer eingetragen und "
+                          "hat deshalb keine Rechte. Bitte wenden Sie sich an Ihren Administrator.")
+        .arg(GetBenutzer());
+}
+
+QString TQLNProgramm::BetriebssystemBenutzer() {
+    // The account of the process, not $USER: the environment is the caller's to set.
+    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name && *pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    const QString env = qEnvironmentVariable("USER").trimmed();
+    return env.isEmpty() ? QStringLiteral("uid%1").arg(geteuid()) : env;
 }
 
 void TQLNProgramm::ShowException(const std::exception& e, bool) {

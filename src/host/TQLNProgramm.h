@@ -24,6 +24,17 @@ using TZEV_WPF_Recht = quint16;
 enum class TEnumProzessTypen { ptUnbekannt, ptDienst, ptKasse, ptKonfiguration, ptVerwaltung };
 enum class TPVR_InstanceCount { icBeliebig, icEinmalProRechner, icEinmalProBenutzer };
 
+// The rights the installation gives a user through his roles. An
+// administrator holds every right.
+struct TQLNRechte {
+    bool Administrator = false;
+    QSet<int> Nummern;      // right numbers (TZEV_WPF_Recht)
+    QSet<QString> Codes;    // text-code rights ("pq", "konf:FARBEN", ...)
+    bool Hat(int recht) const { return Administrator || Nummern.contains(recht); }
+    bool Hat(const QString& code) const { return Administrator || Codes.contains(code); }
+    static TQLNRechte Alle() { return {.Administrator = true}; }
+};
+
 struct TQLNSitzungsDaten {
     int RId = 1;                 // own computer number
     TRTyp_Erw RTyp = 1;          // own computer type
@@ -34,9 +45,12 @@ struct TQLNSitzungsDaten {
     QString Land = QStringLiteral("D");
     QString Waehrung = QStringLiteral("EUR");   // system currency
     QString Waehrung2;                          // second system currency
-    QString Benutzer;
-    QSet<int> VerweigerteRechte;  // rights the user does not have
-    QSet<QString> VerweigerteTextRechte;  // text-code rights ("pq", "pqr") the user does not have
+    QString Benutzer;             // login of the session's user
+    bool BenutzerBekannt = false; // the installation knows the user (and he is active)
+    TQLNRechte Rechte;            // what the installation lets him do
+    // Withheld on top of Rechte: tests and tools narrow a session with them.
+    QSet<int> VerweigerteRechte;
+    QSet<QString> VerweigerteTextRechte;
     QString Terminal;             // own terminal id; empty: TQLNProgramm::EigeneTerminalId()
 };
 
@@ -49,8 +63,7 @@ public:
 
 // Reads the program ini: section "SYSTEM", keys RNR (own computer number),
 // RTYP, RNAME, MANDANT, MANDANTNAME, UNTERNEHMENSGRUPPE, LAND, WAEHRUNG,
-// WAEHRUNG2, BENUTZER, VERWEIGERTERECHTE (comma list of right numbers),
-// VERWEIGERTETEXTRECHTE (comma list of text-code rights).
+// WAEHRUNG2. It grants no rights: they come from the installation's database.
 class TQLNIniSitzungsQuelle : public TQLNSitzungsQuelle {
 public:
     explicit TQLNIniSitzungsQuelle(QString iniDatei = {});
@@ -100,6 +113,15 @@ public:
     static bool UserRechtePruefen(const QList<TZEV_WPF_Recht>& rechte, bool meldung = true);
     // The same for a right given by its text code (e.g. "pq", "pqr").
     static bool UserRechtPruefen(const QString& code, bool meldung = true);
+    // May the user open the catalogue entry with this id? Asks nothing.
+    static bool KonfiguratorErlaubt(const QString& id);
+    // May the user change the installation's data (postings)?
+    static bool SchreibRechtVorhanden();
+    static bool IstAdministrator();
+    // What a user unknown to the installation (or not active) is told.
+    static QString UnbekannterBenutzerText();
+    // The login of the process's operating-system account.
+    static QString BetriebssystemBenutzer();
 
     static void ShowException(const std::exception& e, bool beenden);
 

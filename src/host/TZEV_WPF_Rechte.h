@@ -1,7 +1,10 @@
 #pragma once
-// Right numbers of the user-rights system (TZEV_WPF_Recht) that this program asks for.
+// Right numbers of the user-rights system (TZEV_WPF_Recht) and the text-code
+// rights that this program asks for, and which configurator asks for which.
 
 #include "TQLNProgramm.h"
+
+#include <QList>
 
 namespace TZEV_WPF_Rechte {
 // Inventory: open the devaluation marks.
@@ -13,6 +16,24 @@ constexpr TZEV_WPF_Recht CInventurAbwertungskennzeichenPflegen = 114;
 // Service types: open them, and create, change and delete them.
 constexpr TZEV_WPF_Recht CLeistungsartenAnsehen = 180;
 constexpr TZEV_WPF_Recht CLeistungsartenPflegen = 182;
+
+// Text-code rights.
+// Change the installation's data at all (every posting asks for it; a user
+// without it gets a read-only server role on PostgreSQL).
+inline const QString CDatenAendern = QStringLiteral("aendern");
+// Open the catalogue entry with this id (the centre lists only those).
+inline QString KonfiguratorCode(const QString& id) { return QStringLiteral("konf:") + id.trimmed().toUpper(); }
+
+// A right a configurator asks for beyond being opened: a number, or a text
+// code when Code is set.
+struct TRechtEintrag {
+    QString KonfigId;
+    TZEV_WPF_Recht Nummer = 0;
+    QString Code;
+    QString Bezeichnung;
+};
+// Every such right, grouped by the id of the configurator that asks.
+QList<TRechtEintrag> Katalog();
 
 // German name of a right, for messages and lists; empty for rights not named here.
 inline QString Bezeichnung(TZEV_WPF_Recht recht) {

@@ -5,6 +5,10 @@
 int TXKACfgDienst::ActiveOnTypes(const TXKConfiguratorClass& klasse) const { return klasse.ActiveOnTypes(); }
 
 bool TXKACfgDienst::Starte(const TXKConfiguratorClass& klasse, const QString& id) const {
+    if (!TQLNProgramm::KonfiguratorErlaubt(id)) {
+        TQLNInfo::QLNHinweisBox(QStringLiteral("Sie haben nicht das Recht, \"%1\" zu öffnen.").arg(id));
+        return false;
+    }
     if (!klasse.RechtFuerKonfigVorhanden()) return false;
     TXKConfiguratorPtr conf = klasse.Create();
     bool ok = false;

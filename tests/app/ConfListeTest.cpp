@@ -69,10 +69,10 @@ TEST_F(ConfListe, NamesTheListedIdsThatAreNotAvailableHere) {
     Filtere(false, {"farben", "Gibtsnicht", "land", "GIBTSNICHT", "", "MWST"}, "ARTV");
     EXPECT_EQ(FListe.NichtVerfuegbar(), QStringList({"Gibtsnicht", "land"}));
     EXPECT_EQ(FListe.NichtVerfuegbarHinweis(),
-              QStringLiteral("Die Konfiguratoren Gibtsnicht, land sind auf diesem Rechner nicht verfügbar."));
+              QStringLiteral("Die Konfiguratoren Gibtsnicht, land sind auf diesem Rechner oder für Sie nicht verfügbar."));
     Filtere(false, {"XYZ"}, {});
     EXPECT_EQ(FListe.NichtVerfuegbarHinweis(),
-              QStringLiteral("Der Konfigurator XYZ ist auf diesem Rechner nicht verfügbar."));
+              QStringLiteral("Der Konfigurator XYZ ist auf diesem Rechner oder für Sie nicht verfügbar."));
     // A new filtering forgets the old ids; no list, no hint.
     Filtere(false, {}, {});
     EXPECT_TRUE(FListe.NichtVerfuegbar().isEmpty());
@@ -106,4 +106,20 @@ TEST_F(ConfListe, IndexByNameIgnoresCaseAndTakesTheFirst) {
     EXPECT_EQ(FListe.GetConfiguratorIndexByName("LAND"), 3);
     EXPECT_EQ(FListe.GetConfiguratorIndexByName("FARBE"), -1);
     EXPECT_EQ(FListe.GetConfiguratorIndexByName(""), -1);
+}
+
+TEST_F(ConfListe, AUserSeesAndStartsOnlyWhatHisRolesOpen) {
+    auto d = TestUmgebung::StandardSitzung();
+    d.Rechte = {.Codes = {QStringLiteral("konf:FARBEN"), QStringLiteral("konf:LAND")}};
+    TestUmgebung::SetzeSitzung(d);
+    EXPECT_EQ(Filtere(false, {}, {}), QStringList({"FARBEN"}));  // LAND stays inactive here
+    // "-CONFLIST:" cannot start what he may not open: nothing passes, nothing starts.
+    EXPECT_EQ(Filtere(false, {"MATERIAL"}, {}), QStringList());
+    EXPECT_TRUE(FListe.SingleConf().isEmpty());
+    EXPECT_EQ(FListe.NichtVerfuegbar(), QStringList({"MATERIAL"}));
+    EXPECT_EQ(Filtere(false, {"farben"}, {}), QStringList({"FARBEN"}));
+    EXPECT_EQ(FListe.SingleConf(), QStringLiteral("FARBEN"));
+    d.Rechte = {};  // unknown to the installation: nothing at all
+    TestUmgebung::SetzeSitzung(d);
+    EXPECT_EQ(Filtere(false, {}, {}), QStringList());
 }

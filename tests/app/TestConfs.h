@@ -3,6 +3,7 @@
 
 #include "app/TXKConfListe.h"
 #include "registry/Triveltaclass.h"
+#include "testkit/TestUmgebung.h"
 
 #include <QHash>
 #include <QSet>

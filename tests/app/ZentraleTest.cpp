@@ -150,14 +150,26 @@ TEST_F(Zentrale, TheStatusBarNamesListedIdsThatAreNotAvailableHere) {
     TfrmTriveltaMain leer({"-CONFLIST:FARBN,xyz"});
     EXPECT_TRUE(Zeilen(leer.vriConfigurators).isEmpty());
     EXPECT_EQ(leer.stbStatus->currentMessage(),
-              QStringLiteral("Die Konfiguratoren FARBN, xyz sind auf diesem Rechner nicht verfügbar."));
+              QStringLiteral("Die Konfiguratoren FARBN, xyz sind auf diesem Rechner oder für Sie nicht verfügbar."));
     // An inactive id is not available here either; the available ones are listed.
     TfrmTriveltaMain teils({"-CONFLIST:FARBEN,ZAHL,MATERIAL"});
     EXPECT_EQ(Zeilen(teils.vriConfigurators), QStringList({"Farben", "Zahlungsmittel"}));
     EXPECT_EQ(teils.stbStatus->currentMessage(),
-              QStringLiteral("Der Konfigurator MATERIAL ist auf diesem Rechner nicht verfügbar."));
+              QStringLiteral("Der Konfigurator MATERIAL ist auf diesem Rechner oder für Sie nicht verfügbar."));
     TfrmTriveltaMain alle({});
     EXPECT_TRUE(alle.stbStatus->currentMessage().isEmpty());
+}
+
+TEST_F(Zentrale, AUserUnknownToTheInstallationSeesNothingAndIsToldWhy) {
+    auto d = TestUmgebung::StandardSitzung();
+    d.Benutzer = QStringLiteral("gast");
+    d.BenutzerBekannt = false;
+    d.Rechte = {};
+    TestUmgebung::SetzeSitzung(d);
+    TfrmTriveltaMain z({"-CONFLIST:FARBEN"});
+    EXPECT_TRUE(Zeilen(z.vriConfigurators).isEmpty());
+    EXPECT_TRUE(z.stbStatus->currentMessage().contains("\"gast\" ist in dieser Installation nicht"));
+    EXPECT_TRUE(z.stbStatus->currentMessage().contains("keine Rechte"));
 }
 
 TEST_F(Zentrale, IsHiddenWhileAConfiguratorRunsAndBackAfterAFailingOne) {

@@ -6,6 +6,7 @@
 #include "CliTestHilfe.h"
 #include "cli/TCliMeldungen.h"
 #include "cli/TCliProgramm.h"
+#include "host/TQLNBenutzer.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "host/acfg/TZEV_Glob_ACfg_Controller.h"
 #include "host/db/TQLNDatenbank.h"
@@ -257,6 +258,8 @@ protected:
             r.Write(wrdonInsert);
         }
         r.Close();
+        // the command line runs for a user the installation knows
+        TQLNBenutzerBestand::ErstenAdministratorAnlegen(TQLNProgramm::BetriebssystemBenutzer());
     }
 };
 

@@ -351,3 +351,38 @@ TEST_F(CliProzess, PruefenOnAServerDatabase) {
     FelderJeZeile(l, 3);
     EXPECT_TRUE(l.Aus.contains("Integrität\tok\t")) << l.Aus.toStdString();
 }
+
+TEST_F(CliProzess, BenutzerListsUsersAndTheCommandLineObeysTheUsersRights) {
+    Demo();
+    const QString ich = TQLNProgramm::BetriebssystemBenutzer();
+    const TCliLauf l = Starte({"benutzer"});
+    ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+    EXPECT_TRUE(l.Zeilen().contains(ich + "\tADMIN"));
+    EXPECT_TRUE(l.Zeilen().contains("filialleitung\tFILIALLEITUNG"));
+    EXPECT_TRUE(l.Zeilen().contains("kasse\tKASSE"));
+    FelderJeZeile(l, 2);
+    // as a cashier: his two configurators, no user list, no till settings
+    {
+        TQLNDatenbank::Oeffne(TDemoDatenbank::Konfiguration());
+        ExecParams(TQLNDatenbank::Verbindung(), "UPDATE benrol SET rolle = ? WHERE login = ?", {"KASSE", ich});
+        TQLNDatenbank::Schliesse();
+    }
+    QStringList ids;
+    for (const QString& z : Starte({"konfiguratoren", "--rechner", "11"}).Zeilen()) ids << z.section('\t', 0, 0);
+    EXPECT_FALSE(ids.isEmpty());
+    for (const QString& id : ids) EXPECT_TRUE(id == "DRUCKCFG" || id == "TSE") << id.toStdString();
+    const TCliLauf verweigert = Starte({"benutzer"});
+    EXPECT_EQ(verweigert.Code, 2);
+    EXPECT_TRUE(verweigert.Fehler.contains("Administrator")) << verweigert.Fehler.toStdString();
+    EXPECT_EQ(Starte({"acfg", "zeigen", "--rechner", "11"}).Code, 2);
+    // unknown to the installation: nothing at all
+    {
+        TQLNDatenbank::Oeffne(TDemoDatenbank::Konfiguration());
+        ExecParams(TQLNDatenbank::Verbindung(), "UPDATE benutzer SET aktiv = 0 WHERE login = ?", {ich});
+        TQLNDatenbank::Schliesse();
+    }
+    const TCliLauf fremd = Starte({"konfiguratoren"});
+    EXPECT_EQ(fremd.Code, 2);
+    EXPECT_TRUE(fremd.Fehler.contains("keine Rechte")) << fremd.Fehler.toStdString();
+    EXPECT_TRUE(fremd.Aus.isEmpty());
+}

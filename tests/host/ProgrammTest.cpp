@@ -42,8 +42,12 @@ TEST(Sitzung, ProgramIniGivesTheValuesAndBadValuesFallBack) {
     EXPECT_EQ(d.RId, 17);
     EXPECT_EQ(d.RTyp, 1);  // 9 is no computer type
     EXPECT_EQ(d.Unternehmensgruppe, QStringLiteral("Modehaus Gruppe"));
-    EXPECT_EQ(d.VerweigerteRechte, (QSet<int>{112, 114}));
-    EXPECT_EQ(d.VerweigerteTextRechte, (QSet<QString>{QStringLiteral("pqr")}));
+    // The ini neither grants nor withholds a right any more.
+    EXPECT_TRUE(d.VerweigerteRechte.isEmpty());
+    EXPECT_TRUE(d.VerweigerteTextRechte.isEmpty());
+    EXPECT_FALSE(d.BenutzerBekannt);
+    EXPECT_FALSE(d.Rechte.Hat(112));
+    EXPECT_FALSE(d.Rechte.Hat(QStringLiteral("pq")));
     // Without an ini: computer 1 with defaults.
     EXPECT_EQ(TQLNIniSitzungsQuelle(TestUmgebung::Verzeichnis() + "/fehlt.ini").Lade().RId, 1);
 }
@@ -64,4 +68,26 @@ TEST(Sitzung, RightsCheckTellsTheUserAboutARefusal) {
     EXPECT_TRUE(TQLNProgramm::UserRechtPruefen(QStringLiteral("pq")));
     EXPECT_FALSE(TQLNProgramm::UserRechtPruefen(QStringLiteral("pqr")));
     EXPECT_TRUE(TestMeldungen::Gezeigt().last().Text.contains("pqr"));
+}
+
+TEST(Sitzung, OnlyTheRightsOfTheRolesCountAndAnAdministratorHoldsAll) {
+    auto d = TestUmgebung::StandardSitzung();
+    d.Rechte = {.Nummern = {112}, .Codes = {QStringLiteral("pq"), QStringLiteral("konf:FARBEN")}};
+    TestUmgebung::SetzeSitzung(d);
+    EXPECT_TRUE(TQLNProgramm::UserRechtePruefen({112}, false));
+    EXPECT_FALSE(TQLNProgramm::UserRechtePruefen({112, 113}, false));
+    EXPECT_TRUE(TQLNProgramm::UserRechtPruefen(QStringLiteral("pq"), false));
+    EXPECT_FALSE(TQLNProgramm::UserRechtPruefen(QStringLiteral("pqr"), false));
+    EXPECT_TRUE(TQLNProgramm::KonfiguratorErlaubt(QStringLiteral("farben")));  // ids without regard to case
+    EXPECT_FALSE(TQLNProgramm::KonfiguratorErlaubt(QStringLiteral("MATERIAL")));
+    EXPECT_FALSE(TQLNProgramm::SchreibRechtVorhanden());
+    EXPECT_FALSE(TQLNProgramm::IstAdministrator());
+    d.Rechte = TQLNRechte::Alle();
+    TestUmgebung::SetzeSitzung(d);
+    EXPECT_TRUE(TQLNProgramm::UserRechtePruefen({4711}, false));
+    EXPECT_TRUE(TQLNProgramm::KonfiguratorErlaubt(QStringLiteral("MATERIAL")));
+    EXPECT_TRUE(TQLNProgramm::SchreibRechtVorhanden());
+    d.Rechte = {};
+    TestUmgebung::SetzeSitzung(d);
+    EXPECT_FALSE(TQLNProgramm::UserRechtePruefen({112}, false));
 }

@@ -59,6 +59,10 @@ TQLNSitzungsDaten TestUmgebung::StandardSitzung() {
     d.Unternehmensgruppe = QStringLiteral("Testgruppe");
     d.Waehrung = QStringLiteral("EUR");
     d.Waehrung2 = QStringLiteral("CHF");
+    // an administrator: tests narrow him with Verweigerte* or set Rechte
+    d.Benutzer = QStringLiteral("test");
+    d.BenutzerBekannt = true;
+    d.Rechte = TQLNRechte::Alle();
     return d;
 }
 

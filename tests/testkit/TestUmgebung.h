@@ -11,7 +11,7 @@ class TestUmgebung {
 public:
     static QString Verzeichnis();  // this test's temporary directory
     // The session every test starts with: computer 1 of type 1, client 1,
-    // company group "Testgruppe".
+    // company group "Testgruppe", user "test" with every right.
     static TQLNSitzungsDaten StandardSitzung();
     static void SetzeSitzung(const TQLNSitzungsDaten& d);
 };

@@ -1,6 +1,7 @@
 #include "TZEV_DBFile.h"
 
 #include "host/Exception.h"
+#include "host/QLNBuchung.h"
 #include "host/db/Connection.h"
 #include "host/db/TQLNDatenbank.h"
 
@@ -456,6 +457,7 @@ const QString& TZEV_DBFile::Sql(const QByteArray& form, const std::function<QStr
 
 void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     PruefeOffen();
+    QLNBuchung::SchreibRechtPruefen();  // also outside a posting
     Connection& c = Verbindung();
     const QList<TDatenfeld*>& pk = FIndices.first().Felder;
     // The primary key of the record last read: the record that update and delete mean.
@@ -589,6 +591,7 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
 
 void TZEV_DBFile::StartStreamBuchung(const AWRDONKz& code) {
     PruefeOffen();
+    QLNBuchung::SchreibRechtPruefen();
     FStreamCode = code;
     FStream.reset();
     FStreamFeld = nullptr;

@@ -12,6 +12,7 @@
 #include "TKONZFile.h"
 #include "Tabkzfile.h"
 #include "Tagrufile.h"
+#include "Tbenutzerfile.h"
 #include "Tfarbfile.h"
 #include "Tgcplfile.h"
 #include "Tggtyfile.h"
@@ -121,6 +122,7 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tartvpffile, Tartvfffile, Tumsfile, Tumsstfile, Tumsplfile>() +
            Von<Tetiklayfile, Tdruckzuofile>() +
            Von<Tzmudfile, Tzmbufile, Tmkonffile, Taccfile>() +
-           Von<Torgefile, Tprodfile, Tgbzfile, Tmedifile, Tmedafile>();
+           Von<Torgefile, Tprodfile, Tgbzfile, Tmedifile, Tmedafile>() +
+           Von<Tbenutzerfile, Trollefile, Trolrechtfile, Tbenrolfile>();
 }
 }  // namespace Tabellen

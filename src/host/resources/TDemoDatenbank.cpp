@@ -206,6 +206,7 @@ void Fuelle() {
     FuelleSammelartikel();
     FuelleUmsatz();
     FuelleZuordnungenUndMedien();
+    FuelleBenutzer();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

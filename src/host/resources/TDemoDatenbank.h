@@ -36,6 +36,9 @@ void FuelleUmsatz();
 // Business areas with organisational units, customers, products, projects and assignments,
 // and the customer display's pictures and sequence (inside Fuelle's posting).
 void FuelleZuordnungenUndMedien();
+// Users and roles: the installing user is the administrator, "filialleitung" a branch
+// manager, "kasse" a cashier (inside Fuelle's posting).
+void FuelleBenutzer();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.
