@@ -166,7 +166,10 @@ void TEtikDesignerModell::Schritt(const QString& text, const TRPTFieldCollection
 int TEtikDesignerModell::Platziere(const TRPTFieldCollectionItem& vorlage, QPointF linksObenMM) {
     TRPTFieldCollectionItem f = vorlage;
     f.Name = NeuerName(vorlage);
-    const QRectF r = Einpassen(QRectF(linksObenMM, QSizeF(f.Width, f.Height)), true);
+    // the template's size as it is (no snapping), only as large as the label
+    f.Width = std::min(std::max(CMinFeld, f.Width), std::max(CMinFeld, FFlaeche.width()));
+    f.Height = std::min(std::max(CMinFeld, f.Height), std::max(CMinFeld, FFlaeche.height()));
+    const QRectF r = Einpassen(QRectF(linksObenMM, QSizeF(f.Width, f.Height)));
     f.Left = r.left(), f.Top = r.top(), f.Width = r.width(), f.Height = r.height();
     TRPTFieldCollection neu = FFelder;
     neu << f;

@@ -161,7 +161,7 @@ void TEtikDesignerSzene::SzenenAuswahl() {
 }
 
 void TEtikDesignerSzene::drawBackground(QPainter* p, const QRectF& rect) {
-    p->fillRect(rect, QColor(200, 200, 200));
+    p->fillRect(rect, CCreme);  // the surface around the label
     const QRectF etikett(QPointF(), FModell.FlaecheMM());
     p->fillRect(etikett, Qt::white);
     const TEtikDesignerModell::Einstellungen& e = FModell.Einst();
@@ -179,7 +179,6 @@ TEtikDesignerView::TEtikDesignerView(TEtikDesignerSzene& szene, QWidget* parent)
     setObjectName(QStringLiteral("viewEtikett"));
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::TextAntialiasing);
-    setBackgroundBrush(CCreme);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setDragMode(QGraphicsView::NoDrag);
     connect(&szene.Modell(), &TEtikDesignerModell::FlaecheGeaendert, this, &TEtikDesignerView::Massstab);

@@ -133,6 +133,7 @@ TfrmEtikImpExp::TfrmEtikImpExp(QWidget* parent) : TQLNForm(parent) {
         b->setAutoDefault(false);
         l->addWidget(b);
     }
+    setMinimumWidth(260);
     connect(btnImport, &QPushButton::clicked, this, [this] { done(Importieren); });
     connect(btnExport, &QPushButton::clicked, this, [this] { done(Exportieren); });
     connect(btnAbbrechen, &QPushButton::clicked, this, [this] { done(Abbrechen); });

@@ -99,6 +99,12 @@ TEST(EtikDesigner, FieldsStayOnTheLabelAndSnapToTheGrid) {
     m.Schiebe(0, 0, -1);
     EXPECT_EQ(m.Feld(0).Top, 9.5);
 
+    // a template keeps its size when placed with snap on, but not beyond the label
+    const int ean = m.Platziere(Vorlage("EAN", rftBarcode, 30, 12));
+    EXPECT_EQ(m.Feld(ean).RechteckMM(), QRectF(0, 0, 30, 12));
+    const int breit = m.Platziere(Vorlage("Text", rftText, 130, 7));
+    EXPECT_EQ(m.Feld(breit).RechteckMM().size(), QSizeF(100, 7));
+
     EXPECT_THROW(m.SetzeEinstellungen({1, true, false, 0.5}), Exception);
     EXPECT_THROW(m.SetzeEinstellungen({5, true, false, 5}), Exception);
     EXPECT_EQ(m.Einst().GitterMM, 5);

@@ -101,6 +101,9 @@ TEST_F(EtikLayVerwTest, LayoutFromNewToImportKeepsItsFields) {
     frm.DetailKnoepfe[0]->click();
     frm.btnBuchenClick();
     EXPECT_EQ(Nummern().last(), 1016);
+    frm.btnVorlageClick();
+    EXPECT_EQ(Nummern().last(), 1015);
+    EXPECT_TRUE(QFile::exists(TEtikLayMani::VorlageDatei(1, "pdf")));
     TEtikLayMani gespeichert;
     gespeichert.LoadLayout("001");
     const TRPTFieldCollection felder = gespeichert.GetLayout()[0].Felder;
