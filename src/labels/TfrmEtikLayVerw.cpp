@@ -1,10 +1,10 @@
 #include "TfrmEtikLayVerw.h"
 
 #include "TEtikAutoExport.h"
+#include "TEtikFensterTeile.h"
 #include "TEtikLayDruck.h"
 #include "TEtikLayVerwaltung.h"
 #include "TfrmRptProperties.h"
-#include "host/ui/TListenKnoepfe.h"
 #include "host/ui/TVTQLNVRList.h"
 #include "registry/Triveltaclass.h"
 
@@ -26,6 +26,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using TEtikFensterTeile::Knopf;
+using TEtikFensterTeile::MMFeld;
+
 namespace {
 const QString CKat = QStringLiteral("ETIKEDIT");
 const QString CFilter = QStringLiteral("Etikettenlayout (*.lay);;Alle Dateien (*)");
@@ -44,20 +47,6 @@ QStringList Argumente() { return ArgumenteSeam() ? *ArgumenteSeam() : QCoreAppli
 
 int Melde(int art, int nummer, const QStringList& args = {}) { return TQLNInfo::ShowMeldung(art, args, CKat, nummer); }
 
-QPushButton* Knopf(QWidget* w, QBoxLayout* reihe, const QString& text, const char* name, QKeySequence taste = {}) {
-    QPushButton* b = TListenKnoepfe::Knopf(w, reihe, text, name);
-    if (!taste.isEmpty()) QObject::connect(new QShortcut(taste, w), &QShortcut::activated, b, &QPushButton::click);
-    return b;
-}
-
-QDoubleSpinBox* MMFeld(QWidget* owner, const char* name) {
-    auto* e = new QDoubleSpinBox(owner);
-    e->setObjectName(QLatin1String(name));
-    e->setRange(0, TEtikLay::CMaxMM);
-    e->setDecimals(2);
-    e->setSuffix(QStringLiteral(" mm"));
-    return e;
-}
 }  // namespace
 
 // ---- new layout ------------------------------------------------------------

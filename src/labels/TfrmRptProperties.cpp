@@ -1,8 +1,8 @@
 #include "TfrmRptProperties.h"
 
 #include "TEtikDesignerSzene.h"
+#include "TEtikFensterTeile.h"
 #include "TEtikLayDruck.h"
-#include "host/ui/TListenKnoepfe.h"
 #include "host/ui/TVTQLNVRList.h"
 
 #include <QCheckBox>
@@ -23,24 +23,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using TEtikFensterTeile::Knopf;
+using TEtikFensterTeile::MMFeld;
+
 namespace {
 const QString CKat = QStringLiteral("ETIKEDIT");
-
-QPushButton* Knopf(QWidget* w, QBoxLayout* reihe, const QString& text, const char* name, QKeySequence taste = {}) {
-    QPushButton* b = TListenKnoepfe::Knopf(w, reihe, text, name);
-    if (!taste.isEmpty()) QObject::connect(new QShortcut(taste, w), &QShortcut::activated, b, &QPushButton::click);
-    return b;
-}
-
-QDoubleSpinBox* MMFeld(QWidget* owner, const char* name) {
-    auto* e = new QDoubleSpinBox(owner);
-    e->setObjectName(QLatin1String(name));
-    e->setRange(0, TEtikLay::CMaxMM);
-    e->setDecimals(2);
-    e->setSuffix(QStringLiteral(" mm"));
-    e->setKeyboardTracking(false);  // one step per entry, not per key
-    return e;
-}
 
 // angle index 0, 1, 2 = orientation 0, 1, 3; alignment index 0, 1, 2 = 0, 2, 1
 int WinkelIndex(int orientierung) { return orientierung == 1 ? 1 : orientierung == 3 ? 2 : 0; }

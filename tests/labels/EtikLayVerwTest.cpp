@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace EtikTest;
 
@@ -219,4 +220,67 @@ TEST_F(EtikLayVerwTest, RightsAndProtectionGuardTheActions) {
     EXPECT_TRUE(service.chkGeschuetzt->isEnabled());
     service.btnBuchenClick();
     EXPECT_EQ(Nummern().last(), 1016);
+}
+
+TEST_F(EtikLayVerwTest, DesignerAsksBeforeDeletingAndChecksItsSettings) {
+    TfrmRptProperties d;
+    d.Setze({50, 30}, {}, {Feld("Preis1", rftDaten, 1, 1, 20, 6), Feld("Bild1", rftBild, 30, 1, 10, 10)});
+    // the panels of the selected field's type only, in their order
+    auto gezeigt = [&] {
+        QStringList l;
+        for (const QString& p : TfrmRptProperties::PanelsVon(d.Modell().Feld(d.Modell().Auswahl()).FieldType))
+            if (d.Panels.value(p.toLower())->isVisibleTo(&d)) l << p;
+        return l;
+    };
+    EXPECT_EQ(gezeigt(), TfrmRptProperties::PanelsVon(rftDaten));
+    EXPECT_FALSE(d.Panels.value("filename")->isVisibleTo(&d));
+    EXPECT_FALSE(d.Panels.value("layout")->isVisibleTo(&d));
+    // an edited left beyond the label gives way at once
+    d.edtLeft->setValue(45);
+    EXPECT_EQ(d.Modell().Feld(0).Left, 30);
+    EXPECT_EQ(d.edtLeft->value(), 30);
+    d.Modell().Waehle(1);
+    EXPECT_TRUE(d.Panels.value("filename")->isVisibleTo(&d));
+    EXPECT_FALSE(d.Panels.value("font")->isVisibleTo(&d));
+    TestMeldungen::Erwarte("kann nicht gelesen werden");
+    EXPECT_FALSE(d.BildWaehlen(TestOrdner() + "/fehlt.jpg"));
+    EXPECT_TRUE(d.Modell().Feld(1).Bild.isEmpty());
+
+    TestMeldungen::Erwarte("wirklich löschen", mrNein);
+    d.btnLoeschenClick();
+    EXPECT_EQ(d.Modell().Anzahl(), 2);
+    TestMeldungen::Erwarte("wirklich löschen", mrJa);
+    d.btnLoeschenClick();
+    ASSERT_EQ(d.Modell().Anzahl(), 1);
+    EXPECT_EQ(d.Modell().Auswahl(), 0);  // the first remaining field
+    d.Modell().Waehle(-1);
+    d.btnLoeschenClick();
+    EXPECT_EQ(Nummern().last(), 1000);
+
+    // settings: a grid of 0.5 mm is refused and the dialog stays; zoom 2 applies
+    TestModal::Dann(
+        [](TQLNForm& w) {
+            auto& e = static_cast<TfrmEditConfig&>(w);
+            e.edtGitter->setValue(0.5);
+            EXPECT_FALSE(e.btnWeiterClick());
+            e.edtGitter->setValue(2.5);
+            e.rbZoom[1]->setChecked(true);
+            return e.btnWeiterClick() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        },
+        "TfrmEditConfig");
+    d.btnEinstellungenClick();
+    EXPECT_EQ(d.Modell().Einst().Zoom, 2);
+    EXPECT_EQ(d.Modell().Einst().GitterMM, 2.5);
+    EXPECT_EQ(d.Modell().Feld(0).Left, 30);  // nothing moved
+
+    // no templates: "Weiter" of the chooser is off
+    TestModal::Dann(
+        [](TQLNForm& w) {
+            auto& a = static_cast<TfrmFeldAuswahl&>(w);
+            EXPECT_FALSE(a.btnWeiter->isEnabled());
+            return int(QDialog::Rejected);
+        },
+        "TfrmFeldAuswahl");
+    d.btnNeuClick();
+    EXPECT_EQ(d.Modell().Anzahl(), 1);
 }
