@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <QUndoCommand>
 #include <cmath>
 
@@ -143,6 +142,19 @@ QRectF TEtikDesignerModell::Korrigiert(const QRectF& mm, bool laengeEditiert) co
     if (laengeEditiert)
         return {l, t, KorrigiereLaenge(l, w, FFlaeche.width()), KorrigiereLaenge(t, h, FFlaeche.height())};
     return {KorrigiereStart(l, w, FFlaeche.width()), KorrigiereStart(t, h, FFlaeche.height()), w, h};
+}
+
+TRPTFieldCollection TEtikDesignerModell::Eingepasst() const {
+    TRPTFieldCollection l = FFelder;
+    const double bw = FFlaeche.width(), bh = FFlaeche.height();
+    for (TRPTFieldCollectionItem& f : l) {
+        // only a field that lies off the label is touched: the others stay exactly as they are
+        if (f.Left >= 0 && f.Top >= 0 && f.Left + f.Width <= bw && f.Top + f.Height <= bh) continue;
+        f.Width = std::min(f.Width, bw), f.Height = std::min(f.Height, bh);
+        f.Left = std::clamp(f.Left, 0.0, std::max(0.0, bw - f.Width));
+        f.Top = std::clamp(f.Top, 0.0, std::max(0.0, bh - f.Height));
+    }
+    return l;
 }
 
 void TEtikDesignerModell::Uebernimm(const TRPTFieldCollection& felder, int auswahl) {

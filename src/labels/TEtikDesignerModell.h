@@ -35,6 +35,9 @@ public:
     // The fields of one detail on a label of the given size; forgets the undo steps.
     void Setze(const TRPTFieldCollection& felder, QSizeF flaecheMM);
     const TRPTFieldCollection& Felder() const { return FFelder; }
+    // The fields as handed back: each one that lies off the label (the label
+    // was made smaller since) moved back onto it.
+    TRPTFieldCollection Eingepasst() const;
     const TRPTFieldCollectionItem& Feld(int i) const { return FFelder.at(i); }
     int Anzahl() const { return int(FFelder.size()); }
     int Index(const QString& name) const;  // exact name; -1: none

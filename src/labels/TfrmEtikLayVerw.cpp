@@ -218,20 +218,16 @@ TfrmEtikLayVerw::TfrmEtikLayVerw(bool serviceModus, QWidget* parent)
 }
 
 TfrmEtikLayVerw::~TfrmEtikLayVerw() {
-    // the dialogs are children; the designer first, as it holds the scene
-    try {
-        delete FImpExp;
-    } catch (...) {
+    // each dialog in a step of its own; the designer before the new-layout dialog
+    const QString kontext = QStringLiteral("TfrmEtikLayVerw.FormDestroy");
+    for (QWidget* w : {static_cast<QWidget*>(FImpExp), static_cast<QWidget*>(FDesigner), static_cast<QWidget*>(FNeu)}) {
+        try {
+            delete w;
+        } catch (const std::exception& e) {
+            TQLNInfo::RegisterException(kontext, e, false);
+        }
     }
-    try {
-        delete FDesigner;
-    } catch (...) {
-    }
-    try {
-        delete FNeu;
-    } catch (...) {
-    }
-    TQLNInfo::FehlerTerminate(QStringLiteral("TfrmEtikLayVerw.FormDestroy"));
+    TQLNInfo::FehlerTerminate(kontext);
 }
 
 void TfrmEtikLayVerw::SetDateiWahl(DateiWahl wahl) { DateiWahlSeam() = std::move(wahl); }

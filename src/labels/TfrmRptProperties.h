@@ -60,7 +60,7 @@ public:
     // The label size, the templates offered by "Neu" and the fields to edit.
     void Setze(QSizeF etikettMM, const TRPTFieldCollection& vorlagen, const TRPTFieldCollection& felder);
     TEtikDesignerModell& Modell() { return FModell; }
-    TRPTFieldCollection Felder() const { return FModell.Felder(); }
+    TRPTFieldCollection Felder() const { return FModell.Eingepasst(); }
 
     void btnNeuClick();
     void btnLoeschenClick();

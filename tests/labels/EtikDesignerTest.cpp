@@ -105,6 +105,15 @@ TEST(EtikDesigner, FieldsStayOnTheLabelAndSnapToTheGrid) {
     const int breit = m.Platziere(Vorlage("Text", rftText, 130, 7));
     EXPECT_EQ(m.Feld(breit).RechteckMM().size(), QSizeF(100, 7));
 
+    // fields of a label made smaller since are handed back on it, the others untouched
+    m.Setze({Feld("A", rftText, 90.37, 35.11, 20, 6), Feld("B", rftText, 1.37, 2.11, 120, 6),
+             Feld("C", rftText, 3.33, 4.44, 5.55, 6.66)},
+            {100, 40});
+    const TRPTFieldCollection zurueck = m.Eingepasst();
+    EXPECT_EQ(zurueck[0].RechteckMM(), QRectF(80, 34, 20, 6));
+    EXPECT_EQ(zurueck[1].RechteckMM(), QRectF(0, 2.11, 100, 6));
+    EXPECT_EQ(zurueck[2], m.Feld(2));
+
     EXPECT_THROW(m.SetzeEinstellungen({1, true, false, 0.5}), Exception);
     EXPECT_THROW(m.SetzeEinstellungen({5, true, false, 5}), Exception);
     EXPECT_EQ(m.Einst().GitterMM, 5);
