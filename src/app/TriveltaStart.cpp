@@ -17,6 +17,7 @@
 #include "host/resources/TDemoDatenbank.h"
 #include "labels/TZEV_DruckerCfgFrm.h"
 #include "labels/TfrmBCMulti.h"
+#include "labels/TfrmEtikLayVerw.h"
 #include "params/TXKParmConfigurator.h"
 #include "registry/TXKACfgDienst.h"
 #include "payments/TXKLARConfigurator.h"
@@ -131,6 +132,7 @@ void InitialisiereUnits() {
     InitUnit_XKKurs();
     InitUnit_XKKonzern();
     InitUnit_XKBCMulti();
+    InitUnit_XKEtikEdit();
     InitUnit_XKGrnd();
     InitUnit_XKKD();
     InitUnit_BMHerstellerMapping();

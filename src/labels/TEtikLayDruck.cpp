@@ -117,46 +117,48 @@ void ZeichneBarcode(QPainter& p, const QRectF& ziel, const QString& art, const Q
 }
 
 void ZeichneEtikett(QPainter& p, const TLayDetail& detail) {
-    for (const TRPTFieldCollectionItem& f : detail.Felder) {
-        const QRectF r = f.RechteckMM();
-        if (r.width() <= 0 || r.height() <= 0) continue;
-        switch (f.FieldType) {
-            case rftText: ZeichneText(p, r, f, f.Caption); break;
-            case rftDaten: ZeichneText(p, r, f, f.Example); break;
-            case rftBarcode: {
-                p.save();
-                const QRectF ziel = Drehe(p, r, f.Orientation);
-                ZeichneBarcode(p, ziel, f.Barcode, f.Example);
-                p.restore();
-                break;
-            }
-            case rftBild: {
-                QByteArray daten = f.Bild;
-                if (daten.isEmpty() && !f.FileName.isEmpty()) {
-                    QFile datei(f.FileName);
-                    if (datei.open(QIODevice::ReadOnly) && datei.size() <= TEtikLayDatei::CMaxBildGroesse)
-                        daten = datei.readAll();
-                }
-                QImage bild = TEtikLayDatei::BildLesen(daten);
-                if (bild.isNull()) break;  // a picture that is missing leaves its place empty
-                p.save();
-                const QRectF ziel = Drehe(p, r, f.Orientation);
-                // proportional and centred in its field
-                QSizeF g = QSizeF(bild.size()).scaled(ziel.size(), Qt::KeepAspectRatio);
-                p.drawImage(QRectF(ziel.center() - QPointF(g.width() / 2, g.height() / 2), g), bild);
-                p.restore();
-                break;
-            }
-            case rftRahmen:
-                p.save();
-                p.setPen(QPen(Qt::black, 0.3));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r);
-                p.restore();
-                ZeichneText(p, r, f, f.Caption);
-                break;
-            default: break;
+    for (const TRPTFieldCollectionItem& f : detail.Felder) ZeichneFeld(p, f);
+}
+
+void ZeichneFeld(QPainter& p, const TRPTFieldCollectionItem& f) {
+    const QRectF r = f.RechteckMM();
+    if (r.width() <= 0 || r.height() <= 0) return;
+    switch (f.FieldType) {
+        case rftText: ZeichneText(p, r, f, f.Caption); break;
+        case rftDaten: ZeichneText(p, r, f, f.Example); break;
+        case rftBarcode: {
+            p.save();
+            const QRectF ziel = Drehe(p, r, f.Orientation);
+            ZeichneBarcode(p, ziel, f.Barcode, f.Example);
+            p.restore();
+            break;
         }
+        case rftBild: {
+            QByteArray daten = f.Bild;
+            if (daten.isEmpty() && !f.FileName.isEmpty()) {
+                QFile datei(f.FileName);
+                if (datei.open(QIODevice::ReadOnly) && datei.size() <= TEtikLayDatei::CMaxBildGroesse)
+                    daten = datei.readAll();
+            }
+            QImage bild = TEtikLayDatei::BildLesen(daten);
+            if (bild.isNull()) break;  // a picture that is missing leaves its place empty
+            p.save();
+            const QRectF ziel = Drehe(p, r, f.Orientation);
+            // proportional and centred in its field
+            QSizeF g = QSizeF(bild.size()).scaled(ziel.size(), Qt::KeepAspectRatio);
+            p.drawImage(QRectF(ziel.center() - QPointF(g.width() / 2, g.height() / 2), g), bild);
+            p.restore();
+            break;
+        }
+        case rftRahmen:
+            p.save();
+            p.setPen(QPen(Qt::black, 0.3));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+            p.restore();
+            ZeichneText(p, r, f, f.Caption);
+            break;
+        default: break;
     }
 }
 

@@ -26,6 +26,8 @@ void ZeichneBarcode(QPainter& p, const QRectF& ziel, const QString& art, const Q
 // One label of the detail with its top left corner at the painter's origin;
 // the painter's unit is one millimetre.
 void ZeichneEtikett(QPainter& p, const TLayDetail& detail);
+// One field at its place (the designer draws each field on its own).
+void ZeichneFeld(QPainter& p, const TRPTFieldCollectionItem& f);
 // The sample sheet: the first detail on every label position of the sheet.
 void ZeichneMuster(QPainter& p, const TEtikLayout& lay);
 

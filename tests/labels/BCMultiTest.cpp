@@ -78,7 +78,7 @@ TEST_F(EtikTestDB, AmbiguousBarcodeSettingsWriteOnlyWhatChanged) {
 }
 
 TEST(EtikRegistrierung, EntriesAtTheirPlacesWithTheirClassesAndComputerTypes) {
-    const QStringList reihenfolge{"KONZERNE", "BCEindeutig", "GRND", "MIEB", "DRUCKCFG", "DRUCKERW", "DRUCKTYP", "VERK15"};
+    const QStringList reihenfolge{"KONZERNE", "BCEindeutig", "ETIKEDIT", "GRND", "MIEB", "DRUCKCFG", "DRUCKERW", "DRUCKTYP", "VERK15"};
     QStringList gefunden;
     for (const TXKKatalogEintrag& e : ProgrammKatalog().Eintraege)
         if (reihenfolge.contains(e.Id)) gefunden << e.Id;
@@ -100,4 +100,11 @@ TEST(EtikRegistrierung, EntriesAtTheirPlacesWithTheirClassesAndComputerTypes) {
     EXPECT_EQ(bc->Caption, "Eindeutige Barcodes");
     EXPECT_EQ(bc->Klasse->ActiveOnTypes(), 154);
     EXPECT_EQ(bc->Klasse->Groups("BCEindeutig"), "VERK");
+    const TXKKatalogEintrag* etik = ProgrammEintrag("ETIKEDIT");
+    ASSERT_TRUE(etik);
+    EXPECT_EQ(etik->Caption, "Etikettenverwaltung");
+    EXPECT_EQ(etik->Schlagworte, "Etiketten, Layout");
+    EXPECT_EQ(etik->Klasse->ClassName(), "TXKEtikEditConfigurator");
+    EXPECT_EQ(etik->Klasse->ActiveOnTypes(), 254);
+    EXPECT_EQ(etik->Klasse->Groups("ETIKEDIT"), "BELI");
 }
