@@ -19,6 +19,8 @@
 #include "labels/TfrmBCMulti.h"
 #include "params/TXKParmConfigurator.h"
 #include "registry/TXKACfgDienst.h"
+#include "rules/TZEV_InvArtabw_MainFrm.h"
+#include "rules/TfrmXKOCSuchStrats.h"
 #include "payments/TXKLARConfigurator.h"
 #include "payments/TfrmXKFibu.h"
 #include "payments/TfrmXKKasse.h"
@@ -147,6 +149,7 @@ void InitialisiereUnits() {
     InitUnit_XKMG();
     InitUnit_XKaaggbedingung();
     InitUnit_XKDatenbankConfig();
+    InitUnit_InvArtAbw();
     InitUnit_BMMerkmalMapping();
     InitUnit_Artikeltexte();
     InitUnit_ACfgCrm();
@@ -154,6 +157,7 @@ void InitialisiereUnits() {
     InitUnit_XKLAR();
     InitUnit_Vstat15();
     InitUnit_ACfgAutoFehler();
+    InitUnit_XKOCSuchStrats();
     InitUnit_ACfgFibu();
     InitUnit_Zeitwirtschaft();
     // The parameter catalogue's unit comes last: its entries follow every static one.

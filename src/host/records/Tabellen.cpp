@@ -6,6 +6,8 @@
 #include "TAAGTFile.h"
 #include "TGGAEFile.h"
 #include "Tggfile.h"
+#include "Tiabmfile.h"
+#include "Tocsfile.h"
 #include "Tgggrfile.h"
 #include "Tggzfile.h"
 #include "TABilFile.h"
@@ -115,6 +117,7 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tlogofile>() + Von<Tps56file>() + Von<Tbondrfile>() + Von<Teplfile, Tepkfile>() +
            Von<Tartvpffile, Tartvfffile, Tumsfile, Tumsstfile, Tumsplfile>() +
            Von<Tetiklayfile, Tdruckzuofile>() +
-           Von<Tzmudfile, Tzmbufile, Tmkonffile, Taccfile>();
+           Von<Tzmudfile, Tzmbufile, Tmkonffile, Taccfile>() +
+           Von<Tiabmfile, Tiafile, Tiazfile, Tocsfile, Tocsrfile, Tocsvfile>();
 }
 }  // namespace Tabellen

@@ -205,6 +205,7 @@ void Fuelle() {
     FuelleArtikelnummernformate();
     FuelleSammelartikel();
     FuelleUmsatz();
+    FuelleRegeln();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

@@ -33,6 +33,9 @@ void FuelleSammelartikel();
 // A year of monthly turnover per branch, the turnover scales and a plan of the head office
 // (inside Fuelle's posting).
 void FuelleUmsatz();
+// Devaluation rules of this fiscal year and the one before, and two search strategies of the order
+// cockpit (inside Fuelle's posting, after FuelleStamm).
+void FuelleRegeln();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.
