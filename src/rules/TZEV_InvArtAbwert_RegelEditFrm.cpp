@@ -65,6 +65,7 @@ TZEV_InvArtAbwert_RegelEditFrm::TZEV_InvArtAbwert_RegelEditFrm(QWidget* parent) 
     vtDetails->AddColumn(QString(), 0, false);
     vtDetails->AddColumn(QStringLiteral("Abw-KZ"), 70);
     vtDetails->AddColumn(QStringLiteral("Prozent"), 70);
+    vtDetails->SetSpaltenEditor(CSpBez, {TVRZellArt::Text, 10});  // typed keys; ZelleEditierbar says when
     vtDetails->SetSpaltenEditor(CSpAbwKz, {TVRZellArt::Ganzzahl, 1, {}, false, true, 0, 9});
     vtDetails->ZelleEditierbar = [this](const TVRRow&, int column) {
         if (column == CSpAbwKz) return true;

@@ -80,8 +80,10 @@ TZEV_InvArtabw_MainFrm::TZEV_InvArtabw_MainFrm(QWidget* parent) : TQLNForm(paren
     vtBaum->SetOddRowColor(false);
     vtBaum->SortVorrang = [](const TVRRow& a, const TVRRow& b) { return InvArtAbwBaumVorrang(a, b, CSpVererbt); };
     for (TVTQLNVRList* l : {vtFlach, vtBaum}) {
-        l->setSortingEnabled(true);
-        connect(l->header(), &QHeaderView::sectionClicked, this, [this] { FSortGewaehlt = true; });
+        connect(l->header(), &QHeaderView::sectionClicked, this, [this] {
+            FSortGewaehlt = true;
+            FlachFaerben();
+        });
         connect(l, &QAbstractItemView::doubleClicked, this, [this, l](const QModelIndex& i) {
             RegelBearbeiten(l->Model().RowOf(i), i.column());
         });
@@ -206,9 +208,9 @@ QList<QVariant> TZEV_InvArtabw_MainFrm::Zellen(const TZEV_Inv_ArtAbwert_Regel_Ba
 
 void TZEV_InvArtabw_MainFrm::ListenAnzeigen() {
     try {
-        // 1. what had the focus
+        // 1. what had the focus, unless a new rule is to get it
         if (TVRRow* f = AktListe()->FocusedRow()) {
-            TIntTrioText::AusText(f->Text(CSpId), FStoredRegelIDBeforeReload);
+            if (FStoredRegelIDBeforeReload.IsEmpty()) TIntTrioText::AusText(f->Text(CSpId), FStoredRegelIDBeforeReload);
             const TVRRow* gruppe = f->Tag == 1 && f->Owner ? f->Owner->ParentRow() : f;
             FStoredRegelWGBeforeReload = gruppe ? gruppe->Text(CSpWGKey) : QString();
         }
@@ -272,9 +274,6 @@ void TZEV_InvArtabw_MainFrm::ListenAnzeigen() {
             };
             alle(vtBaum->Rows());
         }
-        // paint every second row of the flat list
-        for (int i = 0; i < vtFlach->Rows().Count(); ++i)
-            if (i % 2 == 1) vtFlach->Rows().Row(i).Farbe = CFlachGelb;
         vtFlach->EndUpdate();
         vtBaum->EndUpdate();
         // 4. order, columns, focus
@@ -284,6 +283,7 @@ void TZEV_InvArtabw_MainFrm::ListenAnzeigen() {
             l->SortByColumn(spalte, FSortGewaehlt ? l->SortOrder() : Qt::AscendingOrder);
             l->expandAll();
         }
+        FlachFaerben();
         Sichtbarkeit();
         TVRRow* ziel = nullptr;
         for (TVRRow* r : vtFlach->VisibleRows())
@@ -300,9 +300,17 @@ void TZEV_InvArtabw_MainFrm::ListenAnzeigen() {
             return nullptr;
         };
         if (TVRRow* g = FStoredRegelWGBeforeReload.isNull() ? nullptr : suche(vtBaum->Rows())) vtBaum->SelectRow(g);
+        FStoredRegelIDBeforeReload = {};
+        FStoredRegelWGBeforeReload = QString();
     } catch (const std::exception& e) {
         TQLNInfo::RegisterException(CKtx + QStringLiteral("ListenAnzeigen"), e, true);
     }
+}
+
+void TZEV_InvArtabw_MainFrm::FlachFaerben() {
+    // every second row as shown, so after each sort
+    for (int i = 0; i < vtFlach->Rows().Count(); ++i) vtFlach->Rows().Row(i).Farbe = i % 2 ? CFlachGelb : QColor();
+    vtFlach->viewport()->update();
 }
 
 void TZEV_InvArtabw_MainFrm::Sichtbarkeit() {

@@ -73,6 +73,7 @@ private:
     void BaumZeilen(TVRList& list, const QHash<QString, TZEV_InvArtAbw_WGErgebnis>& wirksam,
                     const QList<TIntPair>& sel);
     void Sichtbarkeit();
+    void FlachFaerben();
     bool RegelZulaessig(const TZEV_Inv_ArtAbwert_Regel_Base& r) const;
     std::optional<TZEV_Inv_ArtAbwert_Regel_Base> RegelVonZeile(TVRRow* row);
     TZEV_InvArtAbw_Mani FMani;
