@@ -2,6 +2,8 @@
 // mapping, storage, and the editor and overview windows.
 
 #include "RegelnTestHilfe.h"
+#include "host/db/Connection.h"
+#include "host/db/TQLNDatenbank.h"
 #include "host/managers/TZEV_FilialListe.h"
 #include "host/resources/TDemoDatenbank.h"
 #include "host/ui/TQLNNamenDlg.h"
@@ -241,4 +243,125 @@ TEST_F(SuchStratFenster, EditorBuildsTheStrategyFromItsRulesAndMapping) {
     EXPECT_TRUE(e.btnBuchenClick());
     EXPECT_EQ(e.Strategie().Versand, (QList<QPair<int, int>>{{2, 2}, {1, 1}, {3, 3}, {10, 10}}));
     EXPECT_EQ(e.Strategie().Name, "WEB");
+}
+
+TEST_F(SuchStratFenster, OverviewShowsStrategiesAndCopiesUnderACheckedName) {
+    TfrmXKOCSuchStrats frm;
+    using F = TfrmXKOCSuchStrats;
+    ASSERT_EQ(frm.vtStrats->Rows().Count(), 2);
+    const TVRRow& express = frm.vtStrats->Rows().Row(0);  // by name
+    EXPECT_EQ(express.Text(F::CSpName), "EXPRESS");
+    ASSERT_TRUE(express.HasChildren());
+    EXPECT_EQ(express.Children->Row(1).Text(F::CSpRegel), "2 - Filiale mit dem größten Bestand");
+    EXPECT_EQ(express.Children->Row(1).Text(F::CSpFilialen), "2, 3");
+    const TVRRow& standard = frm.vtStrats->Rows().Row(1);
+    EXPECT_FALSE(standard.HasChildren());  // one rule: in its own row
+    EXPECT_EQ(standard.Text(F::CSpFilialen), "ALLE");
+    EXPECT_FALSE(frm.btnKopieren->isEnabled());
+
+    // copy a strategy with two rules: the proposal, refusals, then the copy focused
+    frm.vtStrats->SelectRow(&frm.vtStrats->Rows().Row(0).Children->Row(0));  // a rule row: its strategy
+    EXPECT_EQ(frm.FokusName(), "EXPRESS");
+    TestModal::Dann([](TQLNForm& f) {
+        auto& d = static_cast<TQLNNamenDlg&>(f);
+        EXPECT_EQ(d.windowTitle(), "Strategie \"EXPRESS\" kopieren - Testgruppe");
+        EXPECT_EQ(d.edtName->text(), "EXPRESS_C");
+        EXPECT_EQ(d.edtName->maxLength(), 20);
+        d.edtName->setText("STANDARD_2");
+        TestMeldungen::Erwarte("Der Name darf nicht mit \" STANDARD \" starten.");
+        EXPECT_FALSE(d.btnOkClick());
+        d.edtName->setText("express");
+        TestMeldungen::Erwarte("Eine Suchstrategie mit diesem Namen existiert bereits.");
+        EXPECT_FALSE(d.btnOkClick());
+        d.edtName->setText("express2");
+        EXPECT_TRUE(d.btnOkClick());
+        return d.result();
+    }, "TQLNNamenDlg");
+    frm.btnKopierenClick();
+    TZEV_SuchStrat kopie, original;
+    TZEV_SuchStratMani mani;
+    ASSERT_TRUE(mani.LoadOCSuchStrat_4_Profilname("EXPRESS2", kopie));
+    ASSERT_TRUE(mani.LoadOCSuchStrat_4_Profilname("EXPRESS", original));
+    EXPECT_EQ(kopie.Name, "EXPRESS2");
+    kopie.Name = original.Name;
+    EXPECT_EQ(kopie, original);
+    EXPECT_EQ(frm.FokusName(), "EXPRESS2");
+
+    // standard strategies stay
+    frm.vtStrats->SelectRow(&frm.vtStrats->Rows().Row(2));
+    ASSERT_EQ(frm.FokusName(), "STANDARD");
+    TestMeldungen::Erwarte("Standardprofile können nicht gelöscht werden.");
+    frm.btnLoeschenClick();
+    frm.vtStrats->SelectRow(&frm.vtStrats->Rows().Row(1));
+    TestMeldungen::Erwarte("Wollen Sie die ausgewählte Suchstrategie \"EXPRESS2\" wirklich löschen?", mrJa);
+    frm.btnLoeschenClick();
+    EXPECT_EQ(mani.AllLoadedSuchStrats(true).size(), 2);
+}
+
+TEST_F(SuchStratFenster, AnEditedStrategyIsSavedAndAFailedSaveIsReported) {
+    TfrmXKOCSuchStrats frm;
+    frm.vtStrats->SelectRow(&frm.vtStrats->Rows().Row(1));
+    TestModal::Dann([](TQLNForm& f) {
+        auto& e = static_cast<TZEV_XKOCSuchStrats_RegelEdtFrm&>(f);
+        EXPECT_FALSE(e.pnlName->isVisibleTo(&e));
+        EXPECT_EQ(e.lblHeader->text(), "Bearbeitung Suchstrategie: \"STANDARD\"");
+        e.edtBeschreibung->setText("Neu beschrieben");
+        EXPECT_TRUE(e.Versand().OffenGesperrt);  // all from branch 1
+        TestMeldungen::Erwarte("Möchten Sie die Suchstrategie so buchen?", mrJa);
+        EXPECT_TRUE(e.btnBuchenClick());
+        return e.result();
+    }, "TZEV_XKOCSuchStrats_RegelEdtFrm");
+    frm.btnBearbeitenClick();
+    TZEV_SuchStrat s;
+    ASSERT_TRUE(TZEV_SuchStratMani().LoadOCSuchStrat_4_Profilname("STANDARD", s));
+    EXPECT_EQ(s.Beschreibung, "Neu beschrieben");
+    // "No" to posting closes as cancelled, after the closing question
+    TestModal::Dann([](TQLNForm& f) {
+        auto& e = static_cast<TZEV_XKOCSuchStrats_RegelEdtFrm&>(f);
+        e.edtBeschreibung->setText("verworfen");
+        TestMeldungen::Erwarte("Möchten Sie die Suchstrategie so buchen?", mrNein);
+        TestMeldungen::Erwarte("Wollen Sie das Fenster wirklich schließen?", mrJa);
+        EXPECT_FALSE(e.btnBuchenClick());
+        return e.result();
+    }, "TZEV_XKOCSuchStrats_RegelEdtFrm");
+    frm.btnBearbeitenClick();
+    ASSERT_TRUE(TZEV_SuchStratMani().LoadOCSuchStrat_4_Profilname("STANDARD", s));
+    EXPECT_EQ(s.Beschreibung, "Neu beschrieben");
+    // the database refuses after the editor has closed: the user is told, the old strategy stays
+    TestModal::Dann([](TQLNForm& f) {
+        auto& e = static_cast<TZEV_XKOCSuchStrats_RegelEdtFrm&>(f);
+        e.edtBeschreibung->setText("geht nicht");
+        TestMeldungen::Erwarte("Möchten Sie die Suchstrategie so buchen?", mrJa);
+        EXPECT_TRUE(e.btnBuchenClick());
+        TQLNDatenbank::Verbindung().Exec("DROP TABLE ocsv");
+        return e.result();
+    }, "TZEV_XKOCSuchStrats_RegelEdtFrm");
+    TestMeldungen::Erwarte("ocsv");
+    frm.btnBearbeitenClick();
+    TQLNDatenbank::Verbindung().Exec("CREATE TABLE ocsv (x INTEGER)");  // so that the test's end finds the table
+}
+
+TEST_F(SuchStratFenster, OrderedBranchSelectionKeepsTheChosenOrder) {
+    TZEV_FilialListe liste;
+    liste.Laden();
+    TZEV_FilialReihenfolgeView v;
+    v.Laden(liste);
+    EXPECT_EQ(v.Verfuegbar()->count(), 4);
+    v.SelFilList_Set({3, 1, 3, 77});
+    EXPECT_EQ(v.SelectedFils_Get(), (QList<int>{3, 1, 77}));  // an unknown branch is kept, repeats dropped
+    EXPECT_EQ(v.Gewaehlt()->item(2)->text(), "77");
+    EXPECT_EQ(v.Verfuegbar()->count(), 2);
+    EXPECT_TRUE(v.Verschiebe(1, -1));
+    EXPECT_FALSE(v.Verschiebe(1, -1));
+    EXPECT_EQ(v.SelectedFils_Get(), (QList<int>{1, 3, 77}));
+    EXPECT_TRUE(v.Waehle(10));
+    EXPECT_FALSE(v.Waehle(10));
+    EXPECT_TRUE(v.Entferne(3));
+    EXPECT_EQ(v.SelectedFils_Get(), (QList<int>{1, 77, 10}));
+    // back to its place among the offered ones
+    QStringList verfuegbar;
+    for (int i = 0; i < v.Verfuegbar()->count(); ++i) verfuegbar << v.Verfuegbar()->item(i)->data(Qt::UserRole).toString();
+    EXPECT_EQ(verfuegbar, (QStringList{"2", "3"}));
+    EXPECT_TRUE(v.Entferne(77));
+    EXPECT_EQ(v.Verfuegbar()->count(), 2);  // an unknown branch simply goes
 }

@@ -121,7 +121,7 @@ void FuelleRegeln() {
             Regel(dieses, {6, m.Id, {QStringLiteral("400"), QStringLiteral("410")}, {},
                            {{"LED", "Leder", 1}, {"VEL", "Veloursleder", 2}, {"TEX", "Textil", 3}, {"SYN", "Synthetik", 5}}});
 
-    Strategie("STANDARD", "Alle Filialen, Versand aus der Zentrale", {{1, QString(), true}}, {{1, 1}, {2, 1}, {3, 1}}, 1);
+    Strategie("STANDARD", "Alle Filialen, Versand aus der Zentrale", {{1, QString(), true}}, {{1, 1}, {2, 1}, {3, 1}, {10, 1}}, 1);
     Strategie("EXPRESS", "Erst die Zentrale, dann der größte Bestand", {{4, QStringLiteral("1"), true}, {2, QStringLiteral("2,3"), true}},
               {{1, 1}, {2, 2}, {3, 2}}, 1);
 }
