@@ -194,6 +194,24 @@ void TZEV_InvArtAbw_Mani::Schreibe(const TZEV_Inv_ArtAbwert_Regel_Base& regel, c
     z.Close();
 }
 
+QString TZEV_InvArtAbw_Mani::Konkurrenz(const TZEV_Inv_ArtAbwert_Regel_Base& regel,
+                                        const QList<TZEV_Inv_ArtAbwert_Regel_Base>& andere) {
+    const auto& z = regel.Zuordnung;
+    for (const TZEV_Inv_ArtAbwert_Regel_Base& a : andere) {
+        if (a.Id == regel.Id || a.ArtPlusZusatz() != regel.ArtPlusZusatz()) continue;
+        QString wg;
+        if (z.WGCount() == 0 && a.Zuordnung.WGCount() == 0) wg = QStringLiteral("alle Warengruppen");
+        for (const QString& w : z.WGArray())
+            if (wg.isEmpty() && a.Zuordnung.ContainsWG(w)) wg = QStringLiteral("die Warengruppe ") + w;
+        bool mand = z.MandCount() == 0 && a.Zuordnung.MandCount() == 0;
+        for (const TIntPair& m : z.MandantenArray()) mand = mand || a.Zuordnung.ContainsMandant(m);
+        if (!wg.isEmpty() && mand)
+            return QStringLiteral("Für %1 gibt es bei denselben Mandanten bereits eine Regel der Art „%2“.")
+                .arg(wg, a.TypText());
+    }
+    return {};
+}
+
 void TZEV_InvArtAbw_Mani::Entferne(const TIntTrio& id) {
     // Rows first, the rule last: each file walks its own records of the id.
     auto alle = [&](TZEV_DBFile& f, TDatenfeld_IntTrio& feld) {
@@ -215,6 +233,7 @@ void TZEV_InvArtAbw_Mani::Entferne(const TIntTrio& id) {
 TIntTrio TZEV_InvArtAbw_Mani::BucheRegelNeuanlage(const TZEV_Inv_ArtAbwert_Regel_Base& regel) {
     const QString op = QStringLiteral("TZEV_InvArtAbw_Mani.BucheRegelNeuanlage");
     QLNBuchung b(1, op);
+    if (const QString k = Konkurrenz(regel, GetRegeln()); !k.isEmpty()) throw Exception::BenutzerFehler(k);
     TZEV_Inv_ArtAbwert_Regel_Base neu = regel;
     neu.Id = TIntTrioText::AusBuchung(b);
     Schreibe(neu, FWirtsJahr);
@@ -227,6 +246,7 @@ void TZEV_InvArtAbw_Mani::BucheRegelAenderung(const TZEV_Inv_ArtAbwert_Regel_Bas
     QLNBuchung b(1, op);
     if (!GetRegelForRegelID(regel.Id))
         throw Exception::BenutzerFehler(QStringLiteral("Die Regel existiert nicht mehr."));
+    if (const QString k = Konkurrenz(regel, GetRegeln()); !k.isEmpty()) throw Exception::BenutzerFehler(k);
     Entferne(regel.Id);
     Schreibe(regel, FWirtsJahr);
     b.Ende(op);
@@ -246,19 +266,22 @@ int TZEV_InvArtAbw_Mani::KopiereAlleRegelnEinesWirtschaftsjahresInEinAnderesWirt
         throw Exception::BenutzerFehler(QStringLiteral("Regeln können nur aus einem früheren Wirtschaftsjahr übernommen werden."));
     const QString op = QStringLiteral("TZEV_InvArtAbw_Mani.KopiereAlleRegeln");
     QLNBuchung b(1, op);
-    const QList<TZEV_Inv_ArtAbwert_Regel_Base> vorhanden = Lade(nach, nullptr);
+    QList<TZEV_Inv_ArtAbwert_Regel_Base> vorhanden = Lade(nach, nullptr);
     auto gleich = [](const TZEV_Inv_ArtAbwert_Regel_Base& a, const TZEV_Inv_ArtAbwert_Regel_Base& x) {
         return a.ArtPlusZusatz() == x.ArtPlusZusatz() && a.Zuordnung == x.Zuordnung && a.Details() == x.Details();
     };
     int anzahl = 0;
     for (TZEV_Inv_ArtAbwert_Regel_Base regel : Lade(von, nullptr)) {
         if (std::any_of(vorhanden.begin(), vorhanden.end(), [&](const auto& v) { return gleich(regel, v); })) continue;
+        regel.Id = {};
+        if (!Konkurrenz(regel, vorhanden).isEmpty()) continue;  // the year's own rule stays
         // a posting of its own inside the copy gives each rule its own id
         const QString opRegel = QStringLiteral("TZEV_InvArtAbw_Mani.KopiereRegel");
         QLNBuchung einzeln(1, opRegel);
         regel.Id = TIntTrioText::AusBuchung(einzeln);
         Schreibe(regel, nach);
         einzeln.Ende(opRegel);
+        vorhanden << regel;
         ++anzahl;
     }
     b.Ende(op);

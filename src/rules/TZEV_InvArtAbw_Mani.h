@@ -42,15 +42,24 @@ public:
     QList<TZEV_Inv_ArtAbwert_Regel_Base> GetRegeln_4_WG(const QString& wg) const;
     std::optional<TZEV_Inv_ArtAbwert_Regel_Base> GetRegelForRegelID(const TIntTrio& id) const;
 
+    // The refusal of a rule that would compete with another rule of the year:
+    // the same kind key for a common goods group (or both for all) and a
+    // common client (or both for all). Empty when there is none. A rule for
+    // all clients and one for some of them may stand beside each other (the
+    // client's own wins), as may one for all goods groups and one for some.
+    static QString Konkurrenz(const TZEV_Inv_ArtAbwert_Regel_Base& regel,
+                              const QList<TZEV_Inv_ArtAbwert_Regel_Base>& andere);
+
     // Writes a new rule of this fiscal year and gives back its id. A rule
-    // without rows is refused (Exception) and nothing is written.
+    // without rows or one that competes with another is refused (Exception)
+    // and nothing is written.
     TIntTrio BucheRegelNeuanlage(const TZEV_Inv_ArtAbwert_Regel_Base& regel);
     void BucheRegelAenderung(const TZEV_Inv_ArtAbwert_Regel_Base& regel);
     void BucheRegelLoeschung(const TIntTrio& id);
 
     // Copies every rule of the year `von` into the year `nach`, in one posting;
     // a rule that `nach` already has (same kind, assignment and rows) is not
-    // copied twice. Needs the right "pqr" and an earlier source year; returns
+    // copied twice, nor one that would compete with a rule `nach` has. Needs the right "pqr" and an earlier source year; returns
     // the number of rules copied, -1 when refused.
     int KopiereAlleRegelnEinesWirtschaftsjahresInEinAnderesWirtschaftsjahr(const QDate& nach, const QDate& von);
 

@@ -331,6 +331,10 @@ bool TZEV_InvArtAbwert_RegelEditFrm::btnBuchenClick() {
         regel.Zuordnung.FillByLists(wgAuswahl->SelWG_Get(),
                                     FMehrereMandanten && !mandAuswahl->AlleGewaehlt() ? mandAuswahl->SelMandIds_Get()
                                                                                       : QList<TIntPair>{});
+        if (const QString nein = Pruefen ? Pruefen(regel) : QString(); !nein.isEmpty()) {
+            TQLNInfo::QLNFehlerBox(nein);
+            return false;
+        }
         FRegel = regel;
         accept();
         return true;

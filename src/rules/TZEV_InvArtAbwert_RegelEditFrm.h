@@ -8,6 +8,7 @@
 #include "TZEV_InvArtAbw_Mani.h"
 #include "host/ui/TQLNForm.h"
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -41,6 +42,9 @@ public:
     bool ExecuteAendern(const TZEV_Inv_ArtAbwert_Regel_Base& regel, TInvArtAbwEditStart start,
                         const QString& startKey = {});
     const std::optional<TZEV_Inv_ArtAbwert_Regel_Base>& Regel() const { return FRegel; }
+    // The main window's check of the finished rule (German refusal, empty when
+    // fine); a refused rule keeps the editor open.
+    std::function<QString(const TZEV_Inv_ArtAbwert_Regel_Base&)> Pruefen;
 
     // Steps the windows and tests take.
     void ArtGewaehlt(const TZEV_MultBtns_RegelArtBtnData& daten);

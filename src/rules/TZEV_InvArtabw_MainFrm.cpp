@@ -328,7 +328,12 @@ void TZEV_InvArtabw_MainFrm::Sichtbarkeit() {
 }
 
 TZEV_InvArtAbwert_RegelEditFrm& TZEV_InvArtabw_MainFrm::Editor() {
-    if (!FEditor) FEditor = new TZEV_InvArtAbwert_RegelEditFrm(this);
+    if (!FEditor) {
+        FEditor = new TZEV_InvArtAbwert_RegelEditFrm(this);
+        FEditor->Pruefen = [this](const TZEV_Inv_ArtAbwert_Regel_Base& r) {
+            return TZEV_InvArtAbw_Mani::Konkurrenz(r, FMani.GetRegeln());
+        };
+    }
     return *FEditor;
 }
 

@@ -25,7 +25,7 @@ TEST_F(RegelnTest, FiscalYearsAreTheCurrentOneAndThoseWithRulesAscendingEachOnce
     EXPECT_EQ(TZEV_InvArtAbw_Mani::Wirtschaftsjahre(), QList<QDate>{QDate(2025, 7, 1)});
     TZEV_InvArtAbw_Mani alt(QDate(2023, 7, 1));
     alt.BucheRegelNeuanlage(Alter({{12, 3}}));
-    alt.BucheRegelNeuanlage(Alter({{24, 5}}));
+    alt.BucheRegelNeuanlage(Alter({{24, 5}}, {"100"}));
     TZEV_InvArtAbw_Mani kuenftig(QDate(2026, 7, 1));  // prepared ahead
     kuenftig.BucheRegelNeuanlage(Alter({{6, 1}}));
     EXPECT_EQ(TZEV_InvArtAbw_Mani::Wirtschaftsjahre(),
@@ -216,16 +216,30 @@ TEST_F(RegelnTest, RulesAreStoredWithRowsAndAssignmentAndChangedOrDeletedAsAWhol
     leer.DetailsLoeschen();
     EXPECT_THROW(mani.BucheRegelAenderung(leer), std::exception);
     EXPECT_EQ(mani.GetRegelForRegelID(id)->Details().size(), 1);
+    // a second rule of the kind for the same groups and clients would make the codes ambiguous
+    EXPECT_THROW(mani.BucheRegelNeuanlage(Alter({{3, 1}})), std::exception);
+    EXPECT_EQ(mani.GetRegeln().size(), 1);
+    // beside it: one for some clients, one for some groups, one of another kind
+    mani.BucheRegelNeuanlage(Alter({{3, 1}}, {}, {{1, 2}}));
+    mani.BucheRegelNeuanlage(Alter({{3, 1}}, {"120"}));
+    EXPECT_EQ(TZEV_InvArtAbw_Mani::Konkurrenz(Alter({{4, 1}}, {"200", "120"}), mani.GetRegeln()),
+              "Für die Warengruppe 120 gibt es bei denselben Mandanten bereits eine Regel der Art „Alter in Monaten“.");
+    EXPECT_EQ(TZEV_InvArtAbw_Mani::Konkurrenz(Alter({{4, 1}}, {"200", "120"}, {{1, 3}}), mani.GetRegeln()), "");
+    TZEV_Inv_ArtAbwert_Regel_Base datum(3);
+    ASSERT_TRUE(datum.AddDetail("31.12.2025", 4));
+    mani.BucheRegelNeuanlage(datum);
+    EXPECT_EQ(mani.GetRegeln().size(), 4);
     mani.BucheRegelLoeschung(id);
     EXPECT_FALSE(mani.GetRegelForRegelID(id));
-    EXPECT_TRUE(mani.GetRegeln().isEmpty());
+    EXPECT_EQ(mani.GetRegeln().size(), 3);
 }
 
 TEST_F(RegelnTest, CopyingFromThePreviousYearTakesEveryRuleOnceAndNeedsTheRight) {
     TZEV_InvArtAbw_Mani vorjahr(QDate(2025, 1, 1)), jahr(QDate(2026, 1, 1));
     vorjahr.BucheRegelNeuanlage(Alter({{12, 2}}));
     vorjahr.BucheRegelNeuanlage(Alter({{6, 4}}, {"110"}, {{1, 2}}));
-    jahr.BucheRegelNeuanlage(Alter({{48, 9}}));
+    vorjahr.BucheRegelNeuanlage(Alter({{1, 1}}, {"500"}));  // competes with this year's own: not copied
+    jahr.BucheRegelNeuanlage(Alter({{48, 9}}, {"500", "410"}));
     EXPECT_EQ(jahr.KopiereAlleRegelnEinesWirtschaftsjahresInEinAnderesWirtschaftsjahr(QDate(2026, 1, 1), QDate(2025, 1, 1)), 2);
     const auto regeln = jahr.GetRegeln();
     ASSERT_EQ(regeln.size(), 3);
@@ -233,7 +247,8 @@ TEST_F(RegelnTest, CopyingFromThePreviousYearTakesEveryRuleOnceAndNeedsTheRight)
     for (const auto& r : regeln) ids.insert(r.Id);
     EXPECT_EQ(ids.size(), 3);  // each copy has an id of its own
     EXPECT_EQ(jahr.GetRegeln_4_WG("110").first().Zuordnung.MandantenArray(), (QList<TIntPair>{TIntPair{1, 2}}));
-    EXPECT_EQ(vorjahr.GetRegeln().size(), 2);  // the source stays
+    EXPECT_EQ(vorjahr.GetRegeln().size(), 3);  // the source stays
+    EXPECT_EQ(jahr.GetRegeln_4_WG("500").first().Details().first().AbwKz, 9);
     // a second copy brings nothing twice
     EXPECT_EQ(jahr.KopiereAlleRegelnEinesWirtschaftsjahresInEinAnderesWirtschaftsjahr(QDate(2026, 1, 1), QDate(2025, 1, 1)), 0);
     EXPECT_EQ(jahr.GetRegeln().size(), 3);
