@@ -202,7 +202,7 @@ QList<QVariant> TZEV_InvArtabw_MainFrm::Zellen(const TZEV_Inv_ArtAbwert_Regel_Ba
     QList<QVariant> z{spalte0, wg, TIntTrioText::AlsText(r.Id), false, vererbt, r.TypText(), mandText};
     for (const TZEV_InvArtAbwert_Detail& d : r.Details())
         z << d.Bezeichnung << d.Schluessel << d.AbwKz
-          << QStringLiteral("%1 %").arg(TZEV_InvArtAbw_Mani::GetProzent_4_AbwKz(d.AbwKz));
+          << QStringLiteral("%1\u00A0%").arg(TZEV_InvArtAbw_Mani::GetProzent_4_AbwKz(d.AbwKz));  // kept on one line in print
     return z;
 }
 
