@@ -1,5 +1,7 @@
 #include "TZEV_InvArtAbw_Mani.h"
 
+#include "TZEV_RegelTeile.h"
+
 #include "common/QLNDatum.h"
 #include "host/Exception.h"
 #include "host/QLNBuchung.h"
@@ -114,7 +116,17 @@ QList<TZEV_Inv_ArtAbwert_Regel_Base> TZEV_InvArtAbw_Mani::Lade(const QDate& jahr
         d.Id.SetFilter(regel.Id);
         for (bool ok = d.Get_first_extMode(); ok; ok = d.Get_next_extMode())
             details << TZEV_InvArtAbwert_Detail{d.Schluessel.GetWert(), d.Bezeichnung.GetWert(), d.AbwKz.GetWert()};
-        regel.SetzeDetails(details);
+        if (regel.ZeilenVeraenderbar()) {
+            regel.SetzeDetails(details);
+        } else {
+            // fixed rows as the kind has them now, with the stored codes; a new
+            // attribute value shows with code 0
+            QList<TZEV_InvArtAbwert_Detail> fest = regel.FesteZeilen();
+            for (TZEV_InvArtAbwert_Detail& f : fest)
+                for (const TZEV_InvArtAbwert_Detail& d : details)
+                    if (d.Schluessel == f.Schluessel) f.AbwKz = d.AbwKz;
+            regel.SetzeDetails(fest.isEmpty() ? details : fest);
+        }
         QStringList wg;
         QList<TIntPair> mand;
         z.ClearBuffer();
@@ -213,21 +225,13 @@ QString TZEV_InvArtAbw_Mani::Konkurrenz(const TZEV_Inv_ArtAbwert_Regel_Base& reg
 }
 
 void TZEV_InvArtAbw_Mani::Entferne(const TIntTrio& id) {
-    // Rows first, the rule last: each file walks its own records of the id.
-    auto alle = [&](TZEV_DBFile& f, TDatenfeld_IntTrio& feld) {
-        f.Open(254, -1);
-        f.ClearBuffer();
-        f.ExtendedFilterClear();
-        feld.SetFilter(id);
-        while (f.Get_first_extMode()) f.Write(wrdonDelete);
-        f.Close();
-    };
+    // rows first, the rule last
     Tiafile d;
-    alle(d, d.Id);
+    TZEV_RegelTeile::LoescheGefilterte(d, [&] { d.Id.SetFilter(id); });
     Tiazfile z;
-    alle(z, z.Id);
+    TZEV_RegelTeile::LoescheGefilterte(z, [&] { z.Id.SetFilter(id); });
     Tiabmfile r;
-    alle(r, r.Id);
+    TZEV_RegelTeile::LoescheGefilterte(r, [&] { r.Id.SetFilter(id); });
 }
 
 TIntTrio TZEV_InvArtAbw_Mani::BucheRegelNeuanlage(const TZEV_Inv_ArtAbwert_Regel_Base& regel) {

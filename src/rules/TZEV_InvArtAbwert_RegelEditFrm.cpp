@@ -1,5 +1,7 @@
 #include "TZEV_InvArtAbwert_RegelEditFrm.h"
 
+#include "TZEV_RegelTeile.h"
+
 #include "host/managers/TMandantenListe.h"
 #include "host/managers/TWGNMani.h"
 #include "host/managers/TZEV_MerkmalMani.h"
@@ -100,16 +102,7 @@ TZEV_InvArtAbwert_RegelEditFrm::TZEV_InvArtAbwert_RegelEditFrm(QWidget* parent) 
               details, pcSeiten),
         QStringLiteral("Abwertungskennzeichen"));
 
-    auto* reihe = new QHBoxLayout;
-    reihe->addStretch(1);
-    btnAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    btnWeiter = new QPushButton(QStringLiteral("&Weiter"), this);
-    btnBuchen = new QPushButton(QStringLiteral("&Buchen"), this);
-    for (QPushButton* b : {btnAbbrechen, btnWeiter, btnBuchen}) {
-        b->setAutoDefault(false);
-        reihe->addWidget(b);
-    }
-    layout->addLayout(reihe);
+    TZEV_RegelTeile::WeiterKnoepfe(*layout, this, QStringLiteral("&Buchen"), btnAbbrechen, btnWeiter, btnBuchen);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnWeiter, &QPushButton::clicked, this, &TZEV_InvArtAbwert_RegelEditFrm::btnWeiterClick);
     connect(btnBuchen, &QPushButton::clicked, this, &TZEV_InvArtAbwert_RegelEditFrm::btnBuchenClick);

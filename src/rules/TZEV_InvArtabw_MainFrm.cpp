@@ -25,6 +25,12 @@
 #include <QVBoxLayout>
 
 namespace {
+// Painting of a grid suspended for one scope.
+struct TAktualisierung {
+    explicit TAktualisierung(TVTQLNVRList& l) : Liste(l) { Liste.BeginUpdate(); }
+    ~TAktualisierung() { Liste.EndUpdate(); }
+    TVTQLNVRList& Liste;
+};
 const QColor CFlachGelb(255, 255, 191);
 const QColor CBaumGelb(255, 255, 155);
 const QString CKtx = QStringLiteral("TZEV_InvArtabw_MainFrm.");
@@ -214,68 +220,11 @@ void TZEV_InvArtabw_MainFrm::ListenAnzeigen() {
             const TVRRow* gruppe = f->Tag == 1 && f->Owner ? f->Owner->ParentRow() : f;
             FStoredRegelWGBeforeReload = gruppe ? gruppe->Text(CSpWGKey) : QString();
         }
-        // 2. empty lists, the tree of goods groups
-        vtFlach->BeginUpdate();
-        vtBaum->BeginUpdate();
-        vtFlach->Rows().Clear();
-        SpaltenZuruecksetzen(*vtFlach);
-        SpaltenZuruecksetzen(*vtBaum);
-        FAktRegelDetailsCount = 0;
-        DetailSpalten(1);
-        FWGBaum.Laden();
-        TZEV_SimpleTreeNodeViewer<QString> viewer;
-        viewer.OnRow = [this](TZEV_TreeNode<QString>& n, TVRRow& row) {
-            row.Cells = {FWGBaum.Text(n.Data()), n.Data(), QString(), false, false, QString(), QString()};
-            row.Farbe = CBaumGelb;
-            row.Fett = true;
-        };
-        viewer.FillVRList(FWGBaum.Wurzel(), *vtBaum, true);
-        // 3. the rules for the chosen clients
         const QList<TIntPair> sel = mandAuswahl->SelMandIds_Get();
-        if (!sel.isEmpty()) {
-            const QList<TZEV_Inv_ArtAbwert_Regel_Base> regeln = FMani.GetRegeln();
-            for (const TZEV_Inv_ArtAbwert_Regel_Base& r : regeln) {
-                QString mand = QStringLiteral("Alle Mandanten");
-                if (r.Zuordnung.MandCount() > 0) {
-                    QList<TIntPair> schnitt;
-                    for (const TIntPair& m : sel)
-                        if (r.Zuordnung.ContainsMandant(m)) schnitt << m;
-                    if (schnitt.isEmpty()) continue;
-                    mand = schnitt.size() == sel.size() ? QStringLiteral("Alle sel. Mandanten") : MandText(schnitt);
-                }
-                const QString wg = r.Zuordnung.WGCount() ? r.Zuordnung.WGArray().join(QStringLiteral(", "))
-                                                         : QStringLiteral("Alle WG");
-                TVRRow& row = vtFlach->Rows().AddRow(Zellen(r, wg, QString(), mand, false));
-                row.Tag = 1;
-            }
-            const auto wirksam = WirksameRegeln(*FWGBaum.Wurzel(), regeln, sel);
-            std::function<void(TVRList&)> alle = [&](TVRList& list) {
-                const int n = list.Count();
-                for (int i = 0; i < n; ++i) {
-                    TVRRow& g = list.Row(i);
-                    if (g.Tag != 0) continue;
-                    if (g.HasChildren()) alle(g.ChildList());
-                    const QString w = g.Text(CSpWGKey);
-                    const TZEV_InvArtAbw_WGErgebnis e = wirksam.value(w);
-                    g.Cells[CSpEigene] = e.EigeneRegeln;
-                    for (const TZEV_InvArtAbw_WirksameRegel& wr : e.Regeln) {
-                        const TZEV_Inv_ArtAbwert_Regel_Base& r = regeln[wr.Regel];
-                        QList<TIntPair> mands;
-                        for (const int p : wr.Positionen) mands << sel[p];
-                        const bool alleSel = mands.size() == sel.size();
-                        const QString mand = alleSel && FMandanten.Eintraege().size() == sel.size()
-                                                 ? QStringLiteral("Alle Mandanten")
-                                                 : (alleSel ? QStringLiteral("Alle sel. Mandanten") : MandText(mands));
-                        TVRRow& rr = g.ChildList().AddRow(Zellen(r, r.TypText(), w, mand, wr.Vererbt));
-                        rr.Tag = 1;
-                        rr.Disabled = wr.Vererbt;
-                    }
-                }
-            };
-            alle(vtBaum->Rows());
+        {
+            const TAktualisierung fl(*vtFlach), ba(*vtBaum);  // ended also when a read fails
+            ListenFuellen(sel);
         }
-        vtFlach->EndUpdate();
-        vtBaum->EndUpdate();
         // 4. order, columns, focus
         for (TVTQLNVRList* l : {vtFlach, vtBaum}) {
             l->SetColumnVisible(CSpMand, sel.size() > 1);
@@ -311,6 +260,66 @@ void TZEV_InvArtabw_MainFrm::FlachFaerben() {
     // every second row as shown, so after each sort
     for (int i = 0; i < vtFlach->Rows().Count(); ++i) vtFlach->Rows().Row(i).Farbe = i % 2 ? CFlachGelb : QColor();
     vtFlach->viewport()->update();
+}
+
+void TZEV_InvArtabw_MainFrm::ListenFuellen(const QList<TIntPair>& sel) {
+    // 2. empty lists, the tree of goods groups
+    vtFlach->Rows().Clear();
+    SpaltenZuruecksetzen(*vtFlach);
+    SpaltenZuruecksetzen(*vtBaum);
+    FAktRegelDetailsCount = 0;
+    DetailSpalten(1);
+    FWGBaum.Laden();
+    TZEV_SimpleTreeNodeViewer<QString> viewer;
+    viewer.OnRow = [this](TZEV_TreeNode<QString>& n, TVRRow& row) {
+        row.Cells = {FWGBaum.Text(n.Data()), n.Data(), QString(), false, false, QString(), QString()};
+        row.Farbe = CBaumGelb;
+        row.Fett = true;
+    };
+    viewer.FillVRList(FWGBaum.Wurzel(), *vtBaum, true);
+    // 3. the rules for the chosen clients
+    if (!sel.isEmpty()) {
+        const QList<TZEV_Inv_ArtAbwert_Regel_Base> regeln = FMani.GetRegeln();
+        for (const TZEV_Inv_ArtAbwert_Regel_Base& r : regeln) {
+            QString mand = QStringLiteral("Alle Mandanten");
+            if (r.Zuordnung.MandCount() > 0) {
+                QList<TIntPair> schnitt;
+                for (const TIntPair& m : sel)
+                    if (r.Zuordnung.ContainsMandant(m)) schnitt << m;
+                if (schnitt.isEmpty()) continue;
+                mand = schnitt.size() == sel.size() ? QStringLiteral("Alle sel. Mandanten") : MandText(schnitt);
+            }
+            const QString wg = r.Zuordnung.WGCount() ? r.Zuordnung.WGArray().join(QStringLiteral(", "))
+                                                     : QStringLiteral("Alle WG");
+            TVRRow& row = vtFlach->Rows().AddRow(Zellen(r, wg, QString(), mand, false));
+            row.Tag = 1;
+        }
+        const auto wirksam = WirksameRegeln(*FWGBaum.Wurzel(), regeln, sel);
+        std::function<void(TVRList&)> alle = [&](TVRList& list) {
+            const int n = list.Count();
+            for (int i = 0; i < n; ++i) {
+                TVRRow& g = list.Row(i);
+                if (g.Tag != 0) continue;
+                if (g.HasChildren()) alle(g.ChildList());
+                const QString w = g.Text(CSpWGKey);
+                const TZEV_InvArtAbw_WGErgebnis e = wirksam.value(w);
+                g.Cells[CSpEigene] = e.EigeneRegeln;
+                for (const TZEV_InvArtAbw_WirksameRegel& wr : e.Regeln) {
+                    const TZEV_Inv_ArtAbwert_Regel_Base& r = regeln[wr.Regel];
+                    QList<TIntPair> mands;
+                    for (const int p : wr.Positionen) mands << sel[p];
+                    const bool alleSel = mands.size() == sel.size();
+                    const QString mand = alleSel && FMandanten.Eintraege().size() == sel.size()
+                                             ? QStringLiteral("Alle Mandanten")
+                                             : (alleSel ? QStringLiteral("Alle sel. Mandanten") : MandText(mands));
+                    TVRRow& rr = g.ChildList().AddRow(Zellen(r, r.TypText(), w, mand, wr.Vererbt));
+                    rr.Tag = 1;
+                    rr.Disabled = wr.Vererbt;
+                }
+            }
+        };
+        alle(vtBaum->Rows());
+    }
 }
 
 void TZEV_InvArtabw_MainFrm::Sichtbarkeit() {

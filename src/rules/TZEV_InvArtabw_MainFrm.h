@@ -72,6 +72,7 @@ private:
     QString MandText(const QList<TIntPair>& mands) const;
     void BaumZeilen(TVRList& list, const QHash<QString, TZEV_InvArtAbw_WGErgebnis>& wirksam,
                     const QList<TIntPair>& sel);
+    void ListenFuellen(const QList<TIntPair>& sel);  // steps 2 and 3 of ListenAnzeigen
     void Sichtbarkeit();
     void FlachFaerben();
     bool RegelZulaessig(const TZEV_Inv_ArtAbwert_Regel_Base& r) const;

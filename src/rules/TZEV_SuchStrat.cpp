@@ -1,5 +1,7 @@
 #include "TZEV_SuchStrat.h"
 
+#include "TZEV_RegelTeile.h"
+
 #include "host/Exception.h"
 #include "host/QLNBuchung.h"
 #include "host/managers/TZEV_FilialListe.h"
@@ -137,20 +139,12 @@ bool TZEV_SuchStratMani::LoadOCSuchStrat_4_Profilname(const QString& name, TZEV_
 
 namespace {
 void LoescheAlles(const QString& name) {
-    auto weg = [&](TZEV_DBFile& f, TDatenfeld_String& feld) {
-        f.Open(254, -1);
-        f.ClearBuffer();
-        f.ExtendedFilterClear();
-        feld.SetFilter(name);
-        while (f.Get_first_extMode()) f.Write(wrdonDelete);
-        f.Close();
-    };
     Tocsrfile r;
-    weg(r, r.Name);
+    TZEV_RegelTeile::LoescheGefilterte(r, [&] { r.Name.SetFilter(name); });
     Tocsvfile v;
-    weg(v, v.Name);
+    TZEV_RegelTeile::LoescheGefilterte(v, [&] { v.Name.SetFilter(name); });
     Tocsfile s;
-    weg(s, s.Name);
+    TZEV_RegelTeile::LoescheGefilterte(s, [&] { s.Name.SetFilter(name); });
 }
 }  // namespace
 

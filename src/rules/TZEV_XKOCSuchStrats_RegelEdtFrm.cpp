@@ -1,5 +1,7 @@
 #include "TZEV_XKOCSuchStrats_RegelEdtFrm.h"
 
+#include "TZEV_RegelTeile.h"
+
 #include "host/ui/TQLNFensterTeile.h"
 #include "host/ui/TQLNGlyphen.h"
 #include "host/ui/TVTQLNVRList.h"
@@ -142,16 +144,7 @@ TZEV_XKOCSuchStrats_RegelEdtFrm::TZEV_XKOCSuchStrats_RegelEdtFrm(QWidget* parent
     pcSeiten->addTab(s2, QStringLiteral("Versandfilialen"));
     pcSeiten->tabBar()->setEnabled(false);  // pages change through "Weiter" and its checks
 
-    auto* reihe = new QHBoxLayout;
-    reihe->addStretch(1);
-    btnAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    btnWeiter = new QPushButton(QStringLiteral("&Weiter"), this);
-    btnBuchen = new QPushButton(QStringLiteral("Strategie buchen"), this);
-    for (QPushButton* b : {btnAbbrechen, btnWeiter, btnBuchen}) {
-        b->setAutoDefault(false);
-        reihe->addWidget(b);
-    }
-    layout->addLayout(reihe);
+    TZEV_RegelTeile::WeiterKnoepfe(*layout, this, QStringLiteral("Strategie buchen"), btnAbbrechen, btnWeiter, btnBuchen);
 
     connect(edtName, &QLineEdit::textEdited, this, [this](const QString& t) {
         bool blank = false;
@@ -214,6 +207,7 @@ void TZEV_XKOCSuchStrats_RegelEdtFrm::Vorbereiten(bool neu, bool standardExistie
     FNeu = neu;
     FSchliessenOhneFrage = false;
     FStrat = s;
+    FVersand = {};  // the editor is reused: nothing of the strategy before
     if (neu) FStrat.Aktiv = true;
     pcSeiten->setCurrentIndex(0);
     ComboSetzen(cbOffenVersFil, FStrat.OffenVersFil);
@@ -362,8 +356,7 @@ void TZEV_XKOCSuchStrats_RegelEdtFrm::StrategieAusFenster() {
     FStrat.FreieDispos = cbFreieDispos->isChecked();
     FStrat.MinUmlag = cbMinUmlag->isChecked();
     FStrat.OffenVersFil = cbOffenVersFil->currentData().toInt();
-    // the rules are the model itself; the mapping comes from its rows
-    if (!FVersand.Zeilen.isEmpty() || FStrat.Versand.isEmpty()) FStrat.Versand = FVersand.Zeilen;
+    // the rules and the mapping are kept in FStrat as they change
 }
 
 void TZEV_XKOCSuchStrats_RegelEdtFrm::VersandAbgleichen() {

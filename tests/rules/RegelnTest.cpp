@@ -3,6 +3,7 @@
 
 #include "RegelnTestHilfe.h"
 #include "host/ui/TVRList.h"
+#include "host/managers/TZEV_MerkmalMani.h"
 #include "rules/TZEV_InvArtAbw_Baum.h"
 
 #include <set>
@@ -263,4 +264,30 @@ TEST_F(RegelnTest, CopyingFromThePreviousYearTakesEveryRuleOnceAndNeedsTheRight)
     EXPECT_EQ(neu.KopiereAlleRegelnEinesWirtschaftsjahresInEinAnderesWirtschaftsjahr(QDate(2027, 1, 1), QDate(2025, 1, 1)), -1);
     EXPECT_TRUE(neu.GetRegeln().isEmpty());
     EXPECT_TRUE(TestMeldungen::Texte().join(" ").contains("pqr"));
+}
+
+TEST_F(RegelnTest, AttributeRulesShowTheAttributesValuesAsTheyAreNowWithTheStoredCodes) {
+    TZEV_Merkmal m;
+    m.Name = "Obermaterial";
+    m.Datenart = mdaWerteliste;
+    m.Wertevorrat = {{"LED", "Leder"}, {"TEX", "Textil"}};
+    m.Id = TZEV_MerkmalMani::Buchen(m);
+    TZEV_InvArtAbw_Mani mani(QDate(2026, 1, 1));
+    auto regel = mani.CreateRegel(6, m.Id);
+    ASSERT_TRUE(regel);
+    EXPECT_EQ(regel->TypText(), "Merkmal Obermaterial");
+    regel->DetailsLoeschen();
+    ASSERT_TRUE(regel->AddDetail("TEX", 4));
+    ASSERT_TRUE(regel->AddDetail("LED", 1));
+    EXPECT_EQ(regel->Details()[0].Schluessel, "LED");  // the value set's order
+    const TIntTrio id = mani.BucheRegelNeuanlage(*regel);
+    m.Wertevorrat.insert(1, {"VEL", "Veloursleder"});
+    TZEV_MerkmalMani::Buchen(m);
+    const auto gelesen = mani.GetRegelForRegelID(id);
+    ASSERT_TRUE(gelesen);
+    QStringList zeilen;
+    for (const auto& d : gelesen->Details()) zeilen << d.Schluessel + "=" + QString::number(d.AbwKz);
+    EXPECT_EQ(zeilen, (QStringList{"LED=1", "VEL=0", "TEX=4"}));
+    EXPECT_FALSE(mani.CreateRegel(6, {9, 9, 9}));  // no such attribute
+    EXPECT_FALSE(mani.CreateRegel(7));
 }

@@ -365,3 +365,14 @@ TEST_F(SuchStratFenster, OrderedBranchSelectionKeepsTheChosenOrder) {
     EXPECT_TRUE(v.Entferne(77));
     EXPECT_EQ(v.Verfuegbar()->count(), 2);  // an unknown branch simply goes
 }
+
+TEST_F(SuchStratFenster, TheReusedEditorStartsEachStrategyWithItsOwnMapping) {
+    TZEV_XKOCSuchStrats_RegelEdtFrm e;
+    e.Vorbereiten(false, true, Strat("A", {Regel(1, {1, 2})}, {{1, 1}, {2, 1}}));
+    e.FilialweiseClick();
+    const TZEV_SuchStrat b = Strat("B", {Regel(1, {2, 3})}, {{2, 3}, {3, 3}});
+    e.Vorbereiten(false, true, b);
+    EXPECT_EQ(e.Strategie().Versand, b.Versand);
+    EXPECT_TRUE(e.Versand().OffenGesperrt);
+    EXPECT_EQ(e.cbOffenVersFil->currentData().toInt(), 3);
+}
