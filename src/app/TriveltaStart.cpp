@@ -20,6 +20,8 @@
 #include "labels/TfrmEtikLayVerw.h"
 #include "params/TXKParmConfigurator.h"
 #include "registry/TXKACfgDienst.h"
+#include "rules/TZEV_InvArtabw_MainFrm.h"
+#include "rules/TfrmXKOCSuchStrats.h"
 #include "payments/TXKLARConfigurator.h"
 #include "payments/TZEV_KDKonfigFrm.h"
 #include "payments/TfrmGBZuordnung.h"
@@ -157,6 +159,7 @@ void InitialisiereUnits() {
     InitUnit_XKaaggbedingung();
     InitUnit_XKDatenbankConfig();
     InitUnit_XKBenutzer();  // beside the database: the installation's own settings
+    InitUnit_InvArtAbw();
     InitUnit_BMMerkmalMapping();
     InitUnit_Artikeltexte();
     InitUnit_ACfgCrm();
@@ -164,6 +167,7 @@ void InitialisiereUnits() {
     InitUnit_XKLAR();
     InitUnit_Vstat15();
     InitUnit_ACfgAutoFehler();
+    InitUnit_XKOCSuchStrats();
     InitUnit_ACfgFibu();
     InitUnit_Zeitwirtschaft();
     // The parameter catalogue's unit comes last: its entries follow every static one.

@@ -6,6 +6,8 @@
 #include "TAAGTFile.h"
 #include "TGGAEFile.h"
 #include "Tggfile.h"
+#include "Tiabmfile.h"
+#include "Tocsfile.h"
 #include "Tgggrfile.h"
 #include "Tggzfile.h"
 #include "TABilFile.h"
@@ -123,6 +125,7 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tetiklayfile, Tdruckzuofile>() +
            Von<Tzmudfile, Tzmbufile, Tmkonffile, Taccfile>() +
            Von<Torgefile, Tprodfile, Tgbzfile, Tmedifile, Tmedafile>() +
-           Von<Tbenutzerfile, Trollefile, Trolrechtfile, Tbenrolfile>();
+           Von<Tbenutzerfile, Trollefile, Trolrechtfile, Tbenrolfile>() +
+           Von<Tiabmfile, Tiafile, Tiazfile, Tocsfile, Tocsrfile, Tocsvfile>();
 }
 }  // namespace Tabellen

@@ -207,6 +207,7 @@ void Fuelle() {
     FuelleUmsatz();
     FuelleZuordnungenUndMedien();
     FuelleBenutzer();
+    FuelleRegeln();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

@@ -39,6 +39,9 @@ void FuelleZuordnungenUndMedien();
 // Users and roles: the installing user is the administrator, "filialleitung" a branch
 // manager, "kasse" a cashier (inside Fuelle's posting).
 void FuelleBenutzer();
+// Devaluation rules of this fiscal year and the one before, and two search strategies of the order
+// cockpit (inside Fuelle's posting, after FuelleStamm).
+void FuelleRegeln();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.

@@ -69,13 +69,16 @@ int Vergleiche(const QVariant& a, const QVariant& b) {
 }
 }  // namespace
 
-void TVRList::Sort(int column, Qt::SortOrder order) {
+void TVRList::Sort(int column, Qt::SortOrder order, const std::function<int(const TVRRow&, const TVRRow&)>& vorrang) {
     std::stable_sort(FRows.begin(), FRows.end(), [&](const auto& x, const auto& y) {
-        const QVariant a = column < x->Cells.size() ? x->Cells[column] : QVariant();
-        const QVariant b = column < y->Cells.size() ? y->Cells[column] : QVariant();
-        const int c = Vergleiche(a, b);
+        int c = vorrang ? vorrang(*x, *y) : 0;
+        if (c == 0) {
+            const QVariant a = column < x->Cells.size() ? x->Cells[column] : QVariant();
+            const QVariant b = column < y->Cells.size() ? y->Cells[column] : QVariant();
+            c = Vergleiche(a, b);
+        }
         return order == Qt::AscendingOrder ? c < 0 : c > 0;
     });
     for (auto& r : FRows)
-        if (r->Children) r->Children->Sort(column, order);
+        if (r->Children) r->Children->Sort(column, order, vorrang);
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,7 +49,9 @@ public:
 
     // Stable sort of this list and every child list by one column. Numbers,
     // dates and booleans compare by value, texts without regard to case.
-    void Sort(int column, Qt::SortOrder order);
+    // vorrang, when given, orders two rows before the column does (-1, 0, 1;
+    // a tree that keeps kinds of rows apart); descending reverses both.
+    void Sort(int column, Qt::SortOrder order, const std::function<int(const TVRRow&, const TVRRow&)>& vorrang = {});
 
 private:
     TVRRow* FParentRow;

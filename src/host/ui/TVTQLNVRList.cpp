@@ -182,7 +182,7 @@ void TVRListModel::SortiereListe(TVRList& list, int column, Qt::SortOrder order)
     QList<const TVRRow*> rows;
     rows.reserve(before.size());
     for (const QModelIndex& i : before) rows.append(RowOf(i));
-    list.Sort(column, order);
+    list.Sort(column, order, FGrid.SortVorrang);
     QModelIndexList after;
     after.reserve(before.size());
     for (int i = 0; i < before.size(); ++i) after.append(IndexOf(rows[i], before[i].column()));
@@ -340,6 +340,7 @@ QList<TVRRow*> TVTQLNVRList::VisibleRows() const {
     QList<TVRRow*> out;
     std::function<void(const TVRList&, const QModelIndex&)> walk = [&](const TVRList& list, const QModelIndex& parent) {
         for (int i = 0; i < list.Count(); ++i) {
+            if (isRowHidden(i, parent)) continue;  // hidden rows are neither shown nor printed
             auto* r = const_cast<TVRRow*>(&list.Row(i));
             out.append(r);
             const QModelIndex idx = FModel.index(i, 0, parent);

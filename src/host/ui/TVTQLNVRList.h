@@ -95,7 +95,7 @@ public:
     void SelectFirstVisibleRow();
     QModelIndex IndexOfRow(const TVRRow* row, int column = 0) const { return FModel.IndexOf(row, column); }
     void RefreshRow(const TVRRow* row) { FModel.RowChanged(row); }
-    // Visible rows in display order (expanded children included).
+    // Visible rows in display order (expanded children included, hidden rows left out).
     QList<TVRRow*> VisibleRows() const;
     TVRListModel& Model() { return FModel; }
 
@@ -151,6 +151,9 @@ public:
     // Where the rows of one column differ in what may be typed (a grid whose
     // rows are kinds of values): the cell's editor, or nullptr for the column's.
     std::function<const TVRSpaltenEditor*(const TVRRow& row, int column)> ZellEditor;
+    // Sorting: orders two sibling rows before the sort column does (-1, 0, 1);
+    // a descending sort reverses it too. Unset: the column alone.
+    std::function<int(const TVRRow& a, const TVRRow& b)> SortVorrang;
 
 Q_SIGNALS:
     void RowSelected(TVRRow* row);
