@@ -14,6 +14,9 @@ QList<TRechtEintrag> Katalog() {
         nummer("ABKZ", CInventurAbwertungskennzeichenPflegen),
         nummer("LARVERW", CLeistungsartenAnsehen),
         nummer("LARVERW", CLeistungsartenPflegen),
+        nummer("ETIKEDIT", CEtikettenLayouts),
+        nummer("ETIKEDIT", CEtikettenNeuLoeschen),
+        nummer("ETIKEDIT", CEtikettenImportExport),
         code("InvArtAbw", "pq", "Abwertungsregeln ansehen"),
         code("InvArtAbw", "pqr", "Abwertungsregeln anlegen, ändern und löschen"),
     };

@@ -16,6 +16,10 @@ constexpr TZEV_WPF_Recht CInventurAbwertungskennzeichenPflegen = 114;
 // Service types: open them, and create, change and delete them.
 constexpr TZEV_WPF_Recht CLeistungsartenAnsehen = 180;
 constexpr TZEV_WPF_Recht CLeistungsartenPflegen = 182;
+// Label layouts: open them; create and delete; import and export.
+constexpr TZEV_WPF_Recht CEtikettenLayouts = 264;
+constexpr TZEV_WPF_Recht CEtikettenNeuLoeschen = 265;
+constexpr TZEV_WPF_Recht CEtikettenImportExport = 266;
 
 // Text-code rights.
 // Change the installation's data at all (every posting asks for it; a user
@@ -43,6 +47,9 @@ inline QString Bezeichnung(TZEV_WPF_Recht recht) {
         case CInventurAbwertungskennzeichenPflegen: return QStringLiteral("Inventur: Abwertungskennzeichen pflegen");
         case CLeistungsartenAnsehen: return QStringLiteral("Leistungsarten ansehen");
         case CLeistungsartenPflegen: return QStringLiteral("Leistungsarten pflegen");
+        case CEtikettenLayouts: return QStringLiteral("Etikettenlayouts öffnen");
+        case CEtikettenNeuLoeschen: return QStringLiteral("Etikettenlayouts anlegen und löschen");
+        case CEtikettenImportExport: return QStringLiteral("Etikettenlayouts importieren und exportieren");
         default: return {};
     }
 }

@@ -4,14 +4,15 @@
 // name check of a new layout and the service mode from the command line.
 
 #include "TEtikLayout.h"
+#include "host/TZEV_WPF_Rechte.h"
 
 #include <QStringList>
 
 namespace TEtikLayVerwaltung {
 // Rights of the label layouts: opening, new/delete, import/export.
-constexpr quint16 CRechtEtiketten = 264;
-constexpr quint16 CRechtNeuLoeschen = 265;
-constexpr quint16 CRechtImportExport = 266;
+constexpr quint16 CRechtEtiketten = TZEV_WPF_Rechte::CEtikettenLayouts;
+constexpr quint16 CRechtNeuLoeschen = TZEV_WPF_Rechte::CEtikettenNeuLoeschen;
+constexpr quint16 CRechtImportExport = TZEV_WPF_Rechte::CEtikettenImportExport;
 
 struct FeldZustand {
     bool Buchen = false, Vorlage = false, Neu = false, Loeschen = false;

@@ -37,7 +37,7 @@ const QString CKtx = QStringLiteral("TZEV_InvArtabw_MainFrm.");
 }  // namespace
 
 bool MandantFuerAngBenutzerZulaessig(const TMandantEintrag& m) {
-    return TQLNProgramm::UserRechtPruefen(QStringLiteral("mand%1").arg(m.Nummer), false);
+    return !TQLNProgramm::Sitzung().VerweigerteTextRechte.contains(QStringLiteral("mand%1").arg(m.Nummer));
 }
 
 TZEV_InvArtabw_MainFrm::TZEV_InvArtabw_MainFrm(QWidget* parent) : TQLNForm(parent) {

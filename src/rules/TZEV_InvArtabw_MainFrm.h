@@ -89,7 +89,9 @@ private:
     bool FGezeigt = false;
 };
 
-// Client ids the user may work on: the text right "mand<number>" of the session.
+// Whether the user may work on the client's rules. The installation's roles
+// grant rights for every client alike; only a session that bars the text
+// right "mand<number>" keeps a user from one client.
 bool MandantFuerAngBenutzerZulaessig(const TMandantEintrag& m);
 
 class TInvArtAbwConfigurator : public TXKConfigurator {
