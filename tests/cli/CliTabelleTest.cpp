@@ -3,6 +3,8 @@
 
 #include "CliTestHilfe.h"
 #include "cli/TCliProgramm.h"
+#include "host/TQLNBenutzer.h"
+#include "host/TQLNProgramm.h"
 #include "host/records/Tfarbfile.h"
 #include "host/records/Trechnerfile.h"
 #include "registry/Triveltaclass.h"
@@ -29,6 +31,8 @@ protected:
         r.Mandant.SetWert(1);
         r.Write(wrdonInsert);
         r.Close();
+        // The command line obeys the installation's rights: the caller is its administrator.
+        TQLNBenutzerBestand::ErstenAdministratorAnlegen(TQLNProgramm::BetriebssystemBenutzer());
         FAlt = XKRegistryEintraege();
         XKRegistryEintraege().clear();
         RegisterXKConfigurator(XKClass<TXKFarbConfigurator>(), "FARBEN", "Farben", {}, {});
