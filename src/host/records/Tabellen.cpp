@@ -96,6 +96,8 @@
 #include "Tmedifile.h"
 #include "Torgefile.h"
 #include "Tprodfile.h"
+// workshop processing
+#include "Tbepofile.h"
 
 namespace {
 template <class... T>
@@ -126,6 +128,7 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tzmudfile, Tzmbufile, Tmkonffile, Taccfile>() +
            Von<Torgefile, Tprodfile, Tgbzfile, Tmedifile, Tmedafile>() +
            Von<Tbenutzerfile, Trollefile, Trolrechtfile, Tbenrolfile>() +
-           Von<Tiabmfile, Tiafile, Tiazfile, Tocsfile, Tocsrfile, Tocsvfile>();
+           Von<Tiabmfile, Tiafile, Tiazfile, Tocsfile, Tocsrfile, Tocsvfile>() +
+           Von<Tbepofile, Tbavafile, Tbaubfile>();
 }
 }  // namespace Tabellen

@@ -208,6 +208,7 @@ void Fuelle() {
     FuelleZuordnungenUndMedien();
     FuelleBenutzer();
     FuelleRegeln();
+    FuelleWerkstatt();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 
