@@ -98,6 +98,8 @@
 #include "Tprodfile.h"
 // workshop processing
 #include "Tbepofile.h"
+// additional-label print condition
+#include "Tzusefile.h"
 
 namespace {
 template <class... T>
@@ -129,6 +131,6 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Torgefile, Tprodfile, Tgbzfile, Tmedifile, Tmedafile>() +
            Von<Tbenutzerfile, Trollefile, Trolrechtfile, Tbenrolfile>() +
            Von<Tiabmfile, Tiafile, Tiazfile, Tocsfile, Tocsrfile, Tocsvfile>() +
-           Von<Tbepofile, Tbavafile, Tbaubfile>();
+           Von<Tbepofile, Tbavafile, Tbaubfile>() + Von<Tzusefile, Tzusffile>();
 }
 }  // namespace Tabellen
