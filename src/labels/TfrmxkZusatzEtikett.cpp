@@ -7,7 +7,6 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,17 +57,7 @@ TfrmxkZusatzEtikett::TfrmxkZusatzEtikett(QWidget* parent) : TQLNForm(parent) {
     li->addWidget(info);
     layout->addWidget(grpInfo);
 
-    auto* reihe = new QHBoxLayout;
-    reihe->addStretch(1);
-    btnBuchen = new QPushButton(QStringLiteral("Buchen (F5)"), this);
-    btnBuchen->setObjectName(QStringLiteral("btnBuchen"));
-    btnBeenden = new QPushButton(QStringLiteral("Beenden (Esc)"), this);
-    btnBeenden->setObjectName(QStringLiteral("btnBeenden"));
-    for (QPushButton* b : {btnBuchen, btnBeenden}) {
-        b->setAutoDefault(false);
-        reihe->addWidget(b);
-    }
-    layout->addLayout(reihe);
+    TQLNFensterTeile::BuchenBeenden(*layout, this, btnBuchen, btnBeenden);
     connect(btnBuchen, &QPushButton::clicked, this, &TfrmxkZusatzEtikett::btnBuchenClick);
     connect(btnBeenden, &QPushButton::clicked, this, &TfrmxkZusatzEtikett::btnBeendenClick);
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, btnBuchen, &QPushButton::click);

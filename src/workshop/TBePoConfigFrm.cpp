@@ -70,17 +70,7 @@ TBePoConfigFrm::TBePoConfigFrm(QWidget* parent) : TQLNForm(parent) {
     mitte->addWidget(pnlEdit, 2, Qt::AlignTop);
     layout->addLayout(mitte, 1);
 
-    auto* reihe = new QHBoxLayout;
-    reihe->addStretch(1);
-    btnBuchen = new QPushButton(QStringLiteral("Buchen (F5)"), this);
-    btnBuchen->setObjectName(QStringLiteral("btnBuchen"));
-    btnBeenden = new QPushButton(QStringLiteral("Beenden (Esc)"), this);
-    btnBeenden->setObjectName(QStringLiteral("btnBeenden"));
-    for (QPushButton* b : {btnBuchen, btnBeenden}) {
-        b->setAutoDefault(false);
-        reihe->addWidget(b);
-    }
-    layout->addLayout(reihe);
+    TQLNFensterTeile::BuchenBeenden(*layout, this, btnBuchen, btnBeenden);
 
     connect(btnBuchen, &QPushButton::clicked, this, &TBePoConfigFrm::btnBuchenClick);
     connect(btnBeenden, &QPushButton::clicked, this, &QDialog::reject);
@@ -121,7 +111,12 @@ void TBePoConfigFrm::EditorZeigen(const QString& name, const QString& kurz) {
 }
 
 void TBePoConfigFrm::vtListeSelected(TVRRow* row) {
-    if (row && IstSatzZeile(*row)) EditorZeigen(row->Text(CSpName), row->Text(CSpKurz));
+    if (!row) return;
+    // on the new row the editors start empty, so a position shown before is not posted as a new one
+    if (IstSatzZeile(*row))
+        EditorZeigen(row->Text(CSpName), row->Text(CSpKurz));
+    else if (!pnlEdit->isHidden())
+        EditorZeigen(QString(), QString());
 }
 
 void TBePoConfigFrm::SymbolClick(TVRRow* row) {

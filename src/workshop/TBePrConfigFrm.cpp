@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +37,6 @@ TBePrConfigFrm::TBePrConfigFrm(QWidget* parent) : TQLNForm(parent) {
     const std::pair<const char*, bool> spalten[] = {{"", true},  {"", false},           {"", false},     {"", false},
                                                     {"Bezeichnung", true}, {"IstVK", true}, {"", false}, {"", false}};
     for (const auto& [h, sichtbar] : spalten) vtListe->AddColumn(QString::fromUtf8(h), sichtbar ? 120 : 0, sichtbar);
-    vtListe->Columns()[CSpCheck].Width = 30;
     vtListe->Columns()[CSpIstVK].Nachkommastellen = 2;
     vtListe->Columns()[CSpIstVK].Alignment = Qt::AlignRight | Qt::AlignVCenter;
     TVRSpaltenEditor preis;
@@ -51,17 +49,7 @@ TBePrConfigFrm::TBePrConfigFrm(QWidget* parent) : TQLNForm(parent) {
     vtListe->header()->setSectionsClickable(false);  // the list keeps the service articles' order
     layout->addWidget(vtListe, 1);
 
-    auto* reihe = new QHBoxLayout;
-    reihe->addStretch(1);
-    btnBuchen = new QPushButton(QStringLiteral("Buchen (F5)"), this);
-    btnBuchen->setObjectName(QStringLiteral("btnBuchen"));
-    btnBeenden = new QPushButton(QStringLiteral("Beenden (Esc)"), this);
-    btnBeenden->setObjectName(QStringLiteral("btnBeenden"));
-    for (QPushButton* b : {btnBuchen, btnBeenden}) {
-        b->setAutoDefault(false);
-        reihe->addWidget(b);
-    }
-    layout->addLayout(reihe);
+    TQLNFensterTeile::BuchenBeenden(*layout, this, btnBuchen, btnBeenden);
 
     connect(btnBuchen, &QPushButton::clicked, this, &TBePrConfigFrm::btnSpeichernClick);
     connect(btnBeenden, &QPushButton::clicked, this, &QDialog::reject);
@@ -108,7 +96,7 @@ void TBePrConfigFrm::VRListFill() {
             row.Check = z.Gecheckt ? Qt::Checked : Qt::Unchecked;
         }
         vtListe->EndUpdate();
-        for (int c : {CSpBez, CSpIstVK}) vtListe->resizeColumnToContents(c);
+        for (int c : {CSpCheck, CSpBez, CSpIstVK}) vtListe->resizeColumnToContents(c);
     } catch (const std::exception& e) {
         vtListe->EndUpdate();
         TQLNInfo::RegisterException(CKtx + QStringLiteral("VRListFill"), e, true);

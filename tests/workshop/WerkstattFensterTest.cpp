@@ -125,3 +125,12 @@ TEST_F(WerkstattTest, PriceWindowKeepsAPriceInUseCheckedAfterTheRefill) {
     EXPECT_EQ(f.ZeileVon(QStringLiteral("Rückennummer"))->Check, Qt::Checked);
     EXPECT_EQ(GespeichertePreise(flock).size(), 1);
 }
+
+TEST_F(WerkstattTest, ChoosingTheNewRowAfterARecordDoesNotCopyTheRecord) {
+    Position("Rücken", "RUE");
+    TBePoConfigFrm f;
+    f.vtListe->SelectRow(Zeile(*f.vtListe, TBePoConfigFrm::CSpName, QStringLiteral("Rücken")));
+    f.vtListe->SelectRow(Zeile(*f.vtListe, TBePoConfigFrm::CSpName, QStringLiteral("Neuanlage")));
+    EXPECT_TRUE(f.edtName->text().isEmpty());
+    EXPECT_TRUE(f.edtKurz->text().isEmpty());
+}
