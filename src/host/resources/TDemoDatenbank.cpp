@@ -202,13 +202,13 @@ void Fuelle() {
     FuelleGruppen();
     FuelleGroessengaenge();
     FuelleStamm();
+    FuelleWerkstatt();  // its service articles before the number ranges are set up
     FuelleArtikelnummernformate();
     FuelleSammelartikel();
     FuelleUmsatz();
     FuelleZuordnungenUndMedien();
     FuelleBenutzer();
     FuelleRegeln();
-    FuelleWerkstatt();
     buchung.Ende(QStringLiteral("TDemoDatenbank.Fuelle"));
 }
 

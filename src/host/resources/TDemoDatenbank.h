@@ -43,7 +43,7 @@ void FuelleBenutzer();
 // cockpit (inside Fuelle's posting, after FuelleStamm).
 void FuelleRegeln();
 // Processing positions, service articles for finishing and their prices per processing method
-// (inside Fuelle's posting, after FuelleStamm).
+// (inside Fuelle's posting, after FuelleStamm, before FuelleArtikelnummernformate).
 void FuelleWerkstatt();
 // True when the open database holds no computers (a new installation).
 bool Leer();

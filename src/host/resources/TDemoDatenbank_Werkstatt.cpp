@@ -57,6 +57,8 @@ void FuelleWerkstatt() {
         aa.Bezeichnung.SetWert(U(a.Bezeichnung));
         aa.MwSt.SetWert(QStringLiteral("VOLL"));
         aa.Gg.SetWert(QStringLiteral("EHG"));
+        aa.VkPreis.SetWert(qMax(a.Flock, a.Stick));  // the price without a method; the method's price counts
+        aa.EkPreis.SetWert(1.0);
         aa.ArtNrFormat.SetWert(QStringLiteral("STANDARD"));
         aa.ProduktId.SetWert(id);
         aa.Pruefschaerfe.SetWert(TZEV_ArtikelDienst::CPruefschaerfeDienstleistung);
