@@ -77,8 +77,8 @@ TEST_F(ACfgVerkTest, ArticleServiceFindsArticlesAndConvertsSizes) {
     EXPECT_EQ(TZEV_ArtikelDienst::GetGGIndex4ProdIdKassenGroesse(rep.ProduktId, 1), 0);  // one size
 
     // By number prefix in number order, by designation for a text with letters.
-    // The service article 900001, then the demo's collective articles after it.
-    const QList<TZEV_Artikel> nr = TZEV_ArtikelDienst::Suchen("90000");
+    // The repair service 900001, then the workshop services and collective articles after it.
+    const QList<TZEV_Artikel> nr = TZEV_ArtikelDienst::Suchen("900");
     ASSERT_GE(nr.size(), 2);
     EXPECT_EQ(nr[0].ArtNr, "900001");
     for (int i = 1; i < nr.size(); ++i) EXPECT_LT(nr[i - 1].ArtNr, nr[i].ArtNr);
