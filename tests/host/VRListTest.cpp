@@ -17,6 +17,14 @@ TEST(TVRList, SortsByTypedValuesAndKeepsEqualRowsInOrder) {
     EXPECT_EQ(l.Row(1).Text(1), "a");
     l.Sort(2, Qt::DescendingOrder);
     EXPECT_EQ(l.Row(0).Text(2), "01.01.2025");
+
+    // German order: umlauts beside their base letter, not after "z".
+    TVRList t;
+    for (const char* s : {"Rücken", "Ärmel", "Brust", "Zunge", "Arm"}) t.AddRow({QString::fromUtf8(s)});
+    t.Sort(0, Qt::AscendingOrder);
+    QStringList reihe;
+    for (int i = 0; i < t.Count(); ++i) reihe << t.Row(i).Text(0);
+    EXPECT_EQ(reihe, QStringList({"Arm", "Ärmel", "Brust", "Rücken", "Zunge"}));
 }
 
 TEST(AutoComplete, RanksBestMatchesFirst) {

@@ -1,5 +1,6 @@
 #include "TVRList.h"
 
+#include <QCollator>
 #include <QDate>
 #include <algorithm>
 
@@ -65,7 +66,13 @@ int Vergleiche(const QVariant& a, const QVariant& b) {
         const QDate x = a.toDate(), y = b.toDate();
         return x < y ? -1 : x > y ? 1 : 0;
     }
-    return a.toString().compare(b.toString(), Qt::CaseInsensitive);
+    // Texts in German dictionary order: "Ärmel" beside "Arm", not after "Z".
+    thread_local const QCollator deutsch = [] {
+        QCollator c(QLocale(QLocale::German, QLocale::Germany));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return deutsch.compare(a.toString(), b.toString());
 }
 }  // namespace
 
