@@ -138,7 +138,7 @@ TPiktoConfigFrm::TPiktoConfigFrm(QWidget* parent)
         return vtUebersicht->SortOrder() == Qt::AscendingOrder ? c : -c;
     };
     vtUebersicht->setMaximumWidth(240);
-    mitte->addWidget(vtUebersicht);
+    mitte->addWidget(vtUebersicht, 0, Qt::AlignLeft);
 
     pnlEdit = new QWidget(this);
     pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
@@ -199,7 +199,7 @@ TPiktoConfigFrm::TPiktoConfigFrm(QWidget* parent)
     lt->addWidget(edtText, 1);
     lt->addWidget(btnText);
     pcSeiten->addTab(txt, QStringLiteral("Text hinzufügen"));
-    pcSeiten->setMaximumHeight(150);
+    pcSeiten->setMaximumHeight(170);
 
     auto* editor = new QGroupBox(QStringLiteral("Editor"), pnlEdit);
     auto* le = new QHBoxLayout(editor);
@@ -238,12 +238,14 @@ TPiktoConfigFrm::TPiktoConfigFrm(QWidget* parent)
                                      pnlDetails);
     koppelHinweis->setWordWrap(true);
     fd->addRow(koppelHinweis);
+    pnlDetails->setMaximumWidth(400);
     seite->addWidget(pnlDetails);
     tvKomponenten = new QTreeWidget(editor);
     tvKomponenten->setObjectName(QStringLiteral("tvKomponenten"));
     tvKomponenten->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Kurzbezeichnung")});
     tvKomponenten->setColumnWidth(0, 170);
     auto* gruppe = new QGroupBox(QStringLiteral("Verwendete Komponenten"), editor);
+    gruppe->setMaximumWidth(400);
     auto* lk = new QVBoxLayout(gruppe);
     lk->addWidget(tvKomponenten);
     auto* knoepfe = new QHBoxLayout;
@@ -287,7 +289,8 @@ TPiktoConfigFrm::TPiktoConfigFrm(QWidget* parent)
     });
     connect(cbZoom, &QComboBox::currentIndexChanged, this, [this] { EditorFill(); });
     connect(tvKomponenten, &QTreeWidget::currentItemChanged, this, [this] {
-        if (!FFuellt) Handler(QStringLiteral("tvKomponentenChange"), [this] { DetailsFill(); }, 5);
+        // a display step only, also while another handler of the window selects the row
+        if (!FFuellt) DetailsFill();
     });
     connect(FSzene, &QGraphicsScene::selectionChanged, this, [this] {
         if (FFuellt) return;
@@ -506,6 +509,7 @@ void TPiktoConfigFrm::KomponenteWaehlen(const TIntTrio& id) {
     for (QTreeWidgetItemIterator it(tvKomponenten); *it; ++it)
         if (TrioAus((*it)->data(0, CIdRolle)) == id) {
             tvKomponenten->setCurrentItem(*it);
+            DetailsFill();
             break;
         }
 }
