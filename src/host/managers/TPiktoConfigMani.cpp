@@ -21,6 +21,15 @@ bool ErsteKomponente(Tpikkfile& f, const TIntPair& pikto) {
     return f.Get_ge() && f.Pikto.GetWert() == pikto;
 }
 
+// Opens the file and reads the pictogram's header.
+bool LeseKopf(Tpiktfile& k, const TIntPair& id) {
+    k.Open(254, -1);
+    k.ClearBuffer();
+    k.SetIndex(k.IndexPrimaer);
+    k.Id.SetKeyWert(id);
+    return k.Get_eq();
+}
+
 void LoescheKomponenten(const TIntPair& pikto) {
     Tpikkfile f;
     f.Open(254, -1);
@@ -170,11 +179,7 @@ void TPiktoConfigMani::SavePiktogramm(const TIntPair& id) {
     const QString ktx = QStringLiteral("TPiktoConfigMani.SavePiktogramm");
     QLNBuchung b(CBuchungsArt, ktx);
     Tpiktfile k;
-    k.Open(254, -1);
-    k.ClearBuffer();
-    k.SetIndex(k.IndexPrimaer);
-    k.Id.SetKeyWert(id);
-    const bool da = k.Get_eq();
+    const bool da = LeseKopf(k, id);
     if (!da) {
         k.ClearBuffer();
         k.Id.SetWert(id);
@@ -218,11 +223,7 @@ bool TPiktoConfigMani::DeletePiktogramm(const TIntPair& id) {
         if (!GetPiktoDa(id)) return false;
         QLNBuchung b(CBuchungsArt, ktx);
         Tpiktfile k;
-        k.Open(254, -1);
-        k.ClearBuffer();
-        k.SetIndex(k.IndexPrimaer);
-        k.Id.SetKeyWert(id);
-        if (k.Get_eq()) k.Write(wrdonDelete);
+        if (LeseKopf(k, id)) k.Write(wrdonDelete);
         k.Close();
         LoescheKomponenten(id);
         b.Ende(ktx);
