@@ -23,6 +23,7 @@
 #include "rules/TZEV_InvArtabw_MainFrm.h"
 #include "rules/TfrmXKOCSuchStrats.h"
 #include "workshop/TBePrConfigFrm.h"
+#include "labels/TPiktoConfigFrm.h"
 #include "labels/TfrmxkZusatzEtikett.h"
 #include "payments/TXKLARConfigurator.h"
 #include "payments/TZEV_KDKonfigFrm.h"
@@ -167,6 +168,7 @@ void InitialisiereUnits() {
     InitUnit_ACfgCrm();
     InitUnit_XK_DL_EK_Berechnung();
     InitUnit_XKLAR();
+    InitUnit_XKPikto();
     InitUnit_XKZusEti();
     InitUnit_Vstat15();
     InitUnit_Werkstatt();  // "BEPOCONF", "beprCONF"

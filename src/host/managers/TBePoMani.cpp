@@ -3,6 +3,7 @@
 #include "host/Exception.h"
 #include "host/QLNBuchung.h"
 #include "host/TIntTrioText.h"
+#include "host/managers/TPiktoConfigMani.h"
 #include "host/records/Tbepofile.h"
 
 #include <algorithm>
@@ -92,6 +93,10 @@ void TBePoMani::Loeschen(const TIntTrio& id) {
     Tbepofile f;
     f.Open(254, -1);
     if (!Lese(f, id)) throw Exception::BenutzerFehler(Verschwunden());
+    // a pictogram would lose the place its short name marks
+    if (TPiktoConfigMani::PositionVerwendet(id))
+        throw Exception::BenutzerFehler(
+            QStringLiteral("Es können nicht alle Sätze gelöscht werden, da diese noch in Verwendung sind."));
     f.Write(wrdonDelete);
     f.Close();
     b.Ende(ktx);

@@ -20,6 +20,7 @@ public:
     QList<TZEV_WV_Element> GetPositionen() const;
     // Stores a new position when the id is empty (and sets it), else the one with that id.
     void Speichern(TZEV_WV_Element& element);
+    // Refuses a position that a stored pictogram draws.
     void Loeschen(const TIntTrio& id);
 
     // The refusal of the element as it would be stored; empty when fine.

@@ -100,6 +100,8 @@
 #include "Tbepofile.h"
 // additional-label print condition
 #include "Tzusefile.h"
+// workshop pictograms
+#include "Tpiktfile.h"
 
 namespace {
 template <class... T>
@@ -131,6 +133,6 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Torgefile, Tprodfile, Tgbzfile, Tmedifile, Tmedafile>() +
            Von<Tbenutzerfile, Trollefile, Trolrechtfile, Tbenrolfile>() +
            Von<Tiabmfile, Tiafile, Tiazfile, Tocsfile, Tocsrfile, Tocsvfile>() +
-           Von<Tbepofile, Tbavafile, Tbaubfile>() + Von<Tzusefile, Tzusffile>();
+           Von<Tbepofile, Tbavafile, Tbaubfile>() + Von<Tzusefile, Tzusffile>() + Von<Tpiktfile, Tpikkfile>();
 }
 }  // namespace Tabellen

@@ -5,10 +5,15 @@
 #include "TDemoDatenbank.h"
 
 #include "host/managers/TBePoMani.h"
+#include "host/managers/TPiktoConfigMani.h"
 #include "host/managers/TZEV_ArtikelDienst.h"
 #include "host/records/TAAFile.h"
 #include "host/records/Tbepofile.h"
 #include "host/records/Tmmfile.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 
 namespace TDemoDatenbank {
 namespace {
@@ -24,6 +29,64 @@ TIntTrio Verfahren(const QString& bezeichnung) {
     f.Close();
     return id;
 }
+
+// A shirt outline as the pictogram's picture, drawn here so the demo needs no file.
+QByteArray TrikotBild() {
+    QImage bild(240, 240, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 4));
+    p.setBrush(QColor(225, 235, 250));
+    const QPointF umriss[] = {{80, 20},  {100, 35}, {140, 35}, {160, 20}, {225, 60}, {200, 100}, {175, 85},
+                              {175, 225}, {65, 225}, {65, 85},  {40, 100}, {15, 60}};
+    p.drawPolygon(umriss, int(std::size(umriss)));
+    p.end();
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    return daten;
+}
+
+void Piktogramm(const QList<TZEV_WV_Element>& positionen) {
+    auto position = [&](const QString& kurz) {
+        for (const TZEV_WV_Element& e : positionen)
+            if (e.Kurzbezeichnung == kurz) return e;
+        return TZEV_WV_Element{};
+    };
+    TPiktoConfigMani mani;
+    const TIntPair id = mani.GetNextPiktoID();
+    mani.InitPiktogramm(id);
+    TZEV_Piktogramm* p = mani.GetCurrPiktogramm(id);
+    p->Name = QStringLiteral("TRIKOT");
+    p->Beschreibung = U("Trikot vorne und hinten: Brust links, Rücken oben");
+    TZEV_PIKT_Komponente bild;
+    bild.ID = mani.GetNextKompID();
+    bild.KompType = kompBild;
+    bild.Name = QStringLiteral("trikot");
+    bild.Bild = TrikotBild();
+    bild.Left = 500, bild.Top = 300, bild.Width = 6000, bild.Height = 6000;
+    p->Komponenten << bild;
+    const TZEV_WV_Element brust = position(QStringLiteral("BRL")), ruecken = position(QStringLiteral("RUO"));
+    for (const auto& [e, links, oben] : {std::tuple{brust, 3900, 2300}, std::tuple{ruecken, 8500, 1500}}) {
+        TZEV_PIKT_Komponente k;
+        k.ID = e.Id;
+        k.KompType = kompPosition;
+        k.Name = e.Name;
+        k.Kuerzel = e.Kurzbezeichnung;
+        k.Left = links, k.Top = oben, k.Width = 1323, k.Height = 661;
+        p->Komponenten << k;
+    }
+    TZEV_PIKT_Komponente text;
+    text.ID = mani.GetNextKompID();
+    text.KompType = kompText;
+    text.Name = QStringLiteral("Spielername");
+    text.Left = 7500, text.Top = 2500, text.Width = 3500, text.Height = 661;
+    text.Kopplung = ruecken.Id;  // the name follows the back position
+    p->Komponenten << text;
+    mani.SavePiktogramm(id);
+}
 }  // namespace
 
 void FuelleWerkstatt() {
@@ -34,6 +97,7 @@ void FuelleWerkstatt() {
         TZEV_WV_Element e{U(name), U(kurz), {}};
         mani.Speichern(e);
     }
+    Piktogramm(mani.GetPositionen());
     // service articles that the workshop bills its steps with
     const struct {
         const char* ArtNr;
