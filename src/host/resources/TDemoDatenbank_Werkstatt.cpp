@@ -30,17 +30,21 @@ TIntTrio Verfahren(const QString& bezeichnung) {
     return id;
 }
 
-// A shirt outline as the pictogram's picture, drawn here so the demo needs no file.
+// A shirt from the front and from the back as the pictogram's picture, drawn here so the demo
+// needs no file.
 QByteArray TrikotBild() {
-    QImage bild(240, 240, QImage::Format_ARGB32);
+    QImage bild(480, 240, QImage::Format_ARGB32);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 40, 40), 4));
     p.setBrush(QColor(225, 235, 250));
-    const QPointF umriss[] = {{80, 20},  {100, 35}, {140, 35}, {160, 20}, {225, 60}, {200, 100}, {175, 85},
-                              {175, 225}, {65, 225}, {65, 85},  {40, 100}, {15, 60}};
-    p.drawPolygon(umriss, int(std::size(umriss)));
+    for (const auto& [versatz, ausschnitt] : {std::pair{0.0, 35.0}, std::pair{240.0, 26.0}}) {
+        const QPointF umriss[] = {{80, 20},  {100, ausschnitt}, {140, ausschnitt}, {160, 20}, {225, 60}, {200, 100},
+                                  {175, 85}, {175, 225},        {65, 225},         {65, 85},  {40, 100}, {15, 60}};
+        QPolygonF form(QList<QPointF>(std::begin(umriss), std::end(umriss)));
+        p.drawPolygon(form.translated(versatz, 0));
+    }
     p.end();
     QByteArray daten;
     QBuffer puffer(&daten);
@@ -66,10 +70,10 @@ void Piktogramm(const QList<TZEV_WV_Element>& positionen) {
     bild.KompType = kompBild;
     bild.Name = QStringLiteral("trikot");
     bild.Bild = TrikotBild();
-    bild.Left = 500, bild.Top = 300, bild.Width = 6000, bild.Height = 6000;
+    bild.Left = 500, bild.Top = 300, bild.Width = 12000, bild.Height = 6000;
     p->Komponenten << bild;
     const TZEV_WV_Element brust = position(QStringLiteral("BRL")), ruecken = position(QStringLiteral("RUO"));
-    for (const auto& [e, links, oben] : {std::tuple{brust, 3900, 2300}, std::tuple{ruecken, 8500, 1500}}) {
+    for (const auto& [e, links, oben] : {std::tuple{brust, 3900, 2300}, std::tuple{ruecken, 8840, 1500}}) {
         TZEV_PIKT_Komponente k;
         k.ID = e.Id;
         k.KompType = kompPosition;
@@ -82,7 +86,7 @@ void Piktogramm(const QList<TZEV_WV_Element>& positionen) {
     text.ID = mani.GetNextKompID();
     text.KompType = kompText;
     text.Name = QStringLiteral("Spielername");
-    text.Left = 7500, text.Top = 2500, text.Width = 3500, text.Height = 661;
+    text.Left = 7750, text.Top = 2400, text.Width = 3500, text.Height = 661;
     text.Kopplung = ruecken.Id;  // the name follows the back position
     p->Komponenten << text;
     mani.SavePiktogramm(id);
