@@ -2,9 +2,12 @@
 
 #include "host/Exception.h"
 #include "host/QLNBuchung.h"
+#include "host/TQLNProgramm.h"
+#include "common/QLNDatum.h"
 #include "host/db/Connection.h"
 #include "host/db/TQLNDatenbank.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -458,6 +461,98 @@ const QString& TZEV_DBFile::Sql(const QByteArray& form, const std::function<QStr
 void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     PruefeOffen();
     QLNBuchung::SchreibRechtPruefen();  // also outside a posting
+    if (!THistorie::Aktiv()) {
+        SchreibeSatz(code);
+        return;
+    }
+    Connection& c = Verbindung();
+    // The record as read, before the write moves the current record on.
+    QList<TDatenfeld*> altFelder;
+    QVariantList altWerte;
+    if (code != wrdonInsert && FHatAktuell) AktuellerSatz(altFelder, altWerte);
+    // Outside a posting the write and its history are one transaction of their own.
+    const bool eigene = c.TransactionDepth() == 0;
+    if (eigene) c.Begin();
+    try {
+        SchreibeSatz(code);
+        THistorieEintrag e = HistorieEintrag(code, altFelder, altWerte);
+        if (!e.Felder.isEmpty()) THistorie::Merke(c, std::move(e));
+        if (eigene) c.Commit();
+    } catch (...) {
+        if (eigene) c.Rollback();
+        throw;
+    }
+}
+
+QString TZEV_DBFile::HistorieText(const TDatenfeld& f, const QVariant& v) {
+    switch (f.Art()) {
+        case TFeldArt::Bool: return v.toBool() ? QStringLiteral("J") : QStringLiteral("N");
+        case TFeldArt::Float: return QString::number(v.toDouble(), 'g', 15);
+        case TFeldArt::DateTime: {
+            const double d = v.toDouble();
+            if (d == 0) return {};
+            return d == std::floor(d) ? QLNDatum::ZuDatum(d).toString(QStringLiteral("dd.MM.yyyy"))
+                                      : QLNDatum::ZuDatumZeit(d).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        }
+        case TFeldArt::Blob: {
+            const qsizetype n = v.toByteArray().size();
+            return n == 0 ? QString() : QStringLiteral("(%1 Bytes)").arg(n);
+        }
+        default: return v.toString();
+    }
+}
+
+void TZEV_DBFile::HistorieFelder(const TDatenfeld& f, const QString& alt, const QString& neu,
+                                 QList<THistorieFeld>& felder) const {
+    if (alt == neu) return;
+    // a secret's values are not even kept in memory
+    if (f.Geheim()) felder << THistorieFeld{f.Name(), {}, {}, true};
+    else felder << THistorieFeld{f.Name(), alt, neu, false};
+}
+
+QString TZEV_DBFile::HistorieSchluessel(const QVariantList& werte) const {
+    QStringList t;
+    const QList<TDatenfeld*>& pk = FIndices.first().Felder;
+    for (int i = 0; i < pk.size(); ++i) t << HistorieText(*pk[i], werte.value(i));
+    return t.join(QStringLiteral(" | "));
+}
+
+QString TZEV_DBFile::HistorieSchluessel() const {
+    QVariantList werte;
+    for (const TDatenfeld* f : FIndices.first().Felder) werte << f->AlsVariant();
+    return HistorieSchluessel(werte);
+}
+
+THistorieEintrag TZEV_DBFile::HistorieEintrag(const AWRDONKz& code, const QList<TDatenfeld*>& altFelder,
+                                              const QVariantList& altWerte) const {
+    THistorieEintrag e;
+    e.Zeit = QLNDatum::AusDatumZeit(QLNDatum::Jetzt());
+    e.Benutzer = TQLNProgramm::GetBenutzer();
+    e.Rnr = TQLNProgramm::GetRId();
+    e.Konfigurator = THistorie::Konfigurator();
+    e.Tabelle = FTabelle;
+    e.Aktion = code;
+    if (code == wrdonDelete) {
+        QVariantList schluessel;
+        for (const TDatenfeld* f : FIndices.first().Felder) {
+            const qsizetype i = altFelder.indexOf(f);
+            schluessel << (i >= 0 ? altWerte[i] : f->AlsVariant());
+        }
+        e.Schluessel = HistorieSchluessel(schluessel);
+        for (int i = 0; i < altFelder.size(); ++i)
+            HistorieFelder(*altFelder[i], HistorieText(*altFelder[i], altWerte[i]), QString(), e.Felder);
+        return e;
+    }
+    e.Schluessel = HistorieSchluessel();
+    for (const TDatenfeld* f : FFelder) {
+        const qsizetype i = altFelder.indexOf(f);
+        HistorieFelder(*f, i >= 0 ? HistorieText(*f, altWerte[i]) : QString(), HistorieText(*f, f->AlsVariant()),
+                       e.Felder);
+    }
+    return e;
+}
+
+void TZEV_DBFile::SchreibeSatz(const AWRDONKz& code) {
     Connection& c = Verbindung();
     const QList<TDatenfeld*>& pk = FIndices.first().Felder;
     // The primary key of the record last read: the record that update and delete mean.
