@@ -1,6 +1,7 @@
 #include "TQLNHistorie.h"
 
 #include "Connection.h"
+#include "common/QLNDatum.h"
 #include "host/Exception.h"
 
 #include <QMutex>
@@ -38,6 +39,13 @@ QString InsertSql(int n) {
 
 // Escapes the separators of the fields text: "\" , tab and line break.
 QString Maskiere(const QString& s) {
+    bool rein = true;
+    for (const QChar ch : s)
+        if (ch == u'\\' || ch == u'\t' || ch == u'\n' || ch == u'\r') {
+            rein = false;
+            break;
+        }
+    if (rein) return s;  // the usual value: nothing to escape, no copy
     QString out;
     out.reserve(s.size());
     for (const QChar ch : s) {
@@ -90,13 +98,15 @@ void Merke(Connection& c, THistorieEintrag eintrag) {
 void Schreibe(Connection& c, QList<THistorieEintrag>& wartend) {
     // Taken first: a failed write must not be written again by the rollback's level.
     const QList<THistorieEintrag> alle = std::exchange(wartend, {});
+    // The clock is read once per block: the entries of a block are written within the same moment.
+    const double jetzt = QLNDatum::AusDatumZeit(QLNDatum::Jetzt());
     for (qsizetype von = 0; von < alle.size(); von += CBlock) {
         const int n = int(qMin<qsizetype>(CBlock, alle.size() - von));
         Statement& s = c.Cached(InsertSql(n));
         int p = 1;
         for (int i = 0; i < n; ++i) {
             const THistorieEintrag& e = alle[von + i];
-            s.BindDouble(p++, e.Zeit);
+            s.BindDouble(p++, e.Zeit != 0 ? e.Zeit : jetzt);
             s.BindText(p++, e.Benutzer);
             s.BindInt(p++, e.Rnr);
             s.BindText(p++, e.Konfigurator);

@@ -23,7 +23,7 @@ struct THistorieFeld {
 
 struct THistorieEintrag {
     qint64 Id = 0;
-    double Zeit = 0;  // host days
+    double Zeit = 0;  // host days; 0: when it is written
     QString Benutzer;
     int Rnr = 0;
     QString Konfigurator;

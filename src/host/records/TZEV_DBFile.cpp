@@ -526,7 +526,6 @@ QString TZEV_DBFile::HistorieSchluessel() const {
 THistorieEintrag TZEV_DBFile::HistorieEintrag(const AWRDONKz& code, const QList<TDatenfeld*>& altFelder,
                                               const QVariantList& altWerte) const {
     THistorieEintrag e;
-    e.Zeit = QLNDatum::AusDatumZeit(QLNDatum::Jetzt());
     e.Benutzer = TQLNProgramm::GetBenutzer();
     e.Rnr = TQLNProgramm::GetRId();
     e.Konfigurator = THistorie::Konfigurator();
