@@ -22,6 +22,8 @@
 #include "registry/TXKACfgDienst.h"
 #include "rules/TZEV_InvArtabw_MainFrm.h"
 #include "rules/TfrmXKOCSuchStrats.h"
+#include "workshop/TBePrConfigFrm.h"
+#include "labels/TfrmxkZusatzEtikett.h"
 #include "payments/TXKLARConfigurator.h"
 #include "payments/TZEV_KDKonfigFrm.h"
 #include "payments/TfrmGBZuordnung.h"
@@ -167,7 +169,9 @@ void InitialisiereUnits() {
     InitUnit_ACfgCrm();
     InitUnit_XK_DL_EK_Berechnung();
     InitUnit_XKLAR();
+    InitUnit_XKZusEti();
     InitUnit_Vstat15();
+    InitUnit_Werkstatt();  // "BEPOCONF", "beprCONF"
     InitUnit_ACfgAutoFehler();
     InitUnit_XKOCSuchStrats();
     InitUnit_ACfgFibu();

@@ -96,6 +96,10 @@
 #include "Tmedifile.h"
 #include "Torgefile.h"
 #include "Tprodfile.h"
+// workshop processing
+#include "Tbepofile.h"
+// additional-label print condition
+#include "Tzusefile.h"
 
 namespace {
 template <class... T>
@@ -126,6 +130,7 @@ QList<TTabellenDeklaration> Deklarationen() {
            Von<Tzmudfile, Tzmbufile, Tmkonffile, Taccfile>() +
            Von<Torgefile, Tprodfile, Tgbzfile, Tmedifile, Tmedafile>() +
            Von<Tbenutzerfile, Trollefile, Trolrechtfile, Tbenrolfile>() +
-           Von<Tiabmfile, Tiafile, Tiazfile, Tocsfile, Tocsrfile, Tocsvfile>();
+           Von<Tiabmfile, Tiafile, Tiazfile, Tocsfile, Tocsrfile, Tocsvfile>() +
+           Von<Tbepofile, Tbavafile, Tbaubfile>() + Von<Tzusefile, Tzusffile>();
 }
 }  // namespace Tabellen

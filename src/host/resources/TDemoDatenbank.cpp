@@ -202,6 +202,7 @@ void Fuelle() {
     FuelleGruppen();
     FuelleGroessengaenge();
     FuelleStamm();
+    FuelleWerkstatt();  // its service articles before the number ranges are set up
     FuelleArtikelnummernformate();
     FuelleSammelartikel();
     FuelleUmsatz();

@@ -42,6 +42,9 @@ void FuelleBenutzer();
 // Devaluation rules of this fiscal year and the one before, and two search strategies of the order
 // cockpit (inside Fuelle's posting, after FuelleStamm).
 void FuelleRegeln();
+// Processing positions, service articles for finishing and their prices per processing method
+// (inside Fuelle's posting, after FuelleStamm, before FuelleArtikelnummernformate).
+void FuelleWerkstatt();
 // True when the open database holds no computers (a new installation).
 bool Leer();
 // With no database ini: opens the demo database, creating it on first use.
