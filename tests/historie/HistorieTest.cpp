@@ -125,10 +125,28 @@ TEST_P(Historie_, LargePostingsWriteEveryEntry) {
     f.OpenNew(-1);
     {
         QLNBuchung b(1, "viele");
-        for (int i = 0; i < 250; ++i) Farbe(f, QString::number(i), "x");  // more than one block
+        for (int i = 0; i < 1200; ++i) Farbe(f, QString::number(i), "x");  // entries of several rows
+        // values with the stored text's separators, a change among the inserts
+        Farbe(f, "a\tb", "Zeile 1\nZeile 2\\");
+        ASSERT_TRUE(LiesFarbe(f, "7"));
+        f.Bezeichnung.SetWert("sieben");
+        f.Write(wrdonUpdate);
         b.Ende("viele");
     }
-    EXPECT_EQ(Historie("farb").size(), 250);
+    const auto alle = Historie("farb");
+    ASSERT_EQ(alle.size(), 1202);
+    EXPECT_EQ(alle[0].Aktion, "UP");
+    EXPECT_EQ(alle.last().Schluessel, "0");
+    // one record among many: by its key, in order
+    const auto sieben = Historie("farb", "7");
+    ASSERT_EQ(sieben.size(), 2);
+    EXPECT_EQ(Aenderungen(sieben[0]), (QStringList{"BEZEICHNUNG: x -> sieben"}));
+    EXPECT_EQ(Aenderungen(sieben[1]), (QStringList{"NUMMER:  -> 7", "BEZEICHNUNG:  -> x"}));
+    const auto sonder = Historie("farb", "a\tb");
+    ASSERT_EQ(sonder.size(), 1);
+    EXPECT_EQ(Aenderungen(sonder[0]), (QStringList{"NUMMER:  -> a\tb", "BEZEICHNUNG:  -> Zeile 1\nZeile 2\\"}));
+    // pruning counts entries, not rows
+    EXPECT_EQ(THistorie::Entfernen(TQLNDatenbank::Verbindung(), QLNDatum::AusDatumZeit(QLNDatum::Jetzt()) + 1), 1202);
 }
 
 TEST_P(Historie_, ParameterChangesNameParameterAndComputer) {
@@ -148,6 +166,19 @@ TEST_P(Historie_, APasswordHashIsNotedAsChangedWithoutItsValue) {
     b.Name.SetWert("Anna");
     b.PwHash.SetWert("geheimer-hash-1");
     b.Write(wrdonInsert);
+    {
+        QLNBuchung p(1, "zwei");  // inserts of several records share a row
+        for (const char* login : {"bert", "carl"}) {
+            b.ClearBuffer();
+            b.Login.SetWert(login);
+            b.PwHash.SetWert("geheimer-hash-3");
+            b.Write(wrdonInsert);
+        }
+        p.Ende("zwei");
+    }
+    const auto carl = Historie("benutzer", "carl");
+    ASSERT_EQ(carl.size(), 1);
+    EXPECT_TRUE(Aenderungen(carl[0]).contains("PWHASH: geheim geändert")) << Aenderungen(carl[0]).join(", ").toStdString();
     b.ClearBuffer();
     b.Login.SetKeyWert("anna");
     ASSERT_TRUE(b.Get_eq());

@@ -35,7 +35,7 @@ public:
     void Rollback();
     int TransactionDepth() const { return FTiefe; }
     // History entries of the innermost open level, written at its next step.
-    QList<THistorieEintrag>& WartendeHistorie() { return FHistorie; }
+    QList<THistorieWartend>& WartendeHistorie() { return FHistorie; }
 
     virtual bool TableExists(const QString& table) = 0;
     virtual QList<TSpaltenInfo> Columns(const QString& table) = 0;
@@ -63,7 +63,7 @@ protected:
 private:
     QHash<QString, std::shared_ptr<Statement>> FCache;
     int FTiefe = 0;
-    QList<THistorieEintrag> FHistorie;
+    QList<THistorieWartend> FHistorie;
 };
 
 // Runs a statement with the given parameters and reads nothing back.

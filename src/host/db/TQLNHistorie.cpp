@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "common/QLNDatum.h"
 #include "host/Exception.h"
+#include "host/TQLNProgramm.h"
 
 #include <QMutex>
 #include <QSet>
@@ -10,7 +11,9 @@
 
 namespace THistorie {
 namespace {
-constexpr int CBlock = 100;  // rows per insert statement: one step writes many entries
+constexpr int CProZeile = 500;  // entries of one table sharing a row
+constexpr int CZeilenProInsert = 50;  // rows per insert statement
+const QString CSammelAktion = QStringLiteral("*");  // the row holds several entries
 const QStringList CSpalten{QStringLiteral("zeit"),       QStringLiteral("benutzer"),   QStringLiteral("rnr"),
                            QStringLiteral("konfigurator"), QStringLiteral("tabelle"), QStringLiteral("schluessel"),
                            QStringLiteral("aktion"),     QStringLiteral("felder")};
@@ -58,20 +61,96 @@ QString Maskiere(const QString& s) {
     return out;
 }
 
-QStringList Teile(const QString& zeile) {
-    QStringList teile{QString()};
-    for (int i = 0; i < zeile.size(); ++i) {
-        const QChar ch = zeile[i];
-        if (ch == u'\t') {
-            teile << QString();
-        } else if (ch == u'\\' && i + 1 < zeile.size()) {
-            const QChar n = zeile[++i];
-            teile.last() += n == u't' ? QChar(u'\t') : n == u'n' ? QChar(u'\n') : n == u'r' ? QChar(u'\r') : n;
-        } else {
-            teile.last() += ch;
+// One line per field: name, then "*" for a secret or old and new value.
+void HaengeFelderAn(QString& out, const QList<THistorieFeld>& felder) {
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        const THistorieFeld& f = felder[i];
+        if (i > 0) out += QLatin1Char('\n');
+        out += Maskiere(f.Name);
+        if (f.Geheim) {
+            out += QStringLiteral("\t*");
+            continue;
         }
+        out += QStringLiteral("\t=\t");
+        out += Maskiere(f.Alt);
+        out += QLatin1Char('\t');
+        out += Maskiere(f.Neu);
     }
-    return teile;
+}
+
+QString Entmaskiere(QStringView s) {
+    if (!s.contains(u'\\')) return s.toString();
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        QChar ch = s[i];
+        if (ch == u'\\' && i + 1 < s.size()) {
+            const QChar n = s[++i];
+            ch = n == u't' ? QChar(u'\t') : n == u'n' ? QChar(u'\n') : n == u'r' ? QChar(u'\r') : n;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+QStringList Teile(QStringView zeile) {
+    QStringList out;
+    for (const QStringView t : zeile.split(u'\t')) out << Entmaskiere(t);
+    return out;
+}
+
+// One entry of a row of several: a head line (action, key) and its fields, or an
+// insert in the short form "+ values", the first one after the line naming the
+// fields ("# key positions names").
+THistorieEintrag EintragAusText(QStringView text, QStringList& namen, QList<int>& schluesselPos) {
+    THistorieEintrag e;
+    if (text.startsWith(u"#\t")) {
+        const qsizetype ende = text.indexOf(u'\n');
+        const QStringList kopf = Teile(text.left(ende).mid(2));
+        schluesselPos.clear();
+        for (const QString& p : kopf.value(0).split(QLatin1Char(','), Qt::SkipEmptyParts)) schluesselPos << p.toInt();
+        namen = kopf.mid(1);
+        text = ende < 0 ? QStringView() : text.mid(ende + 1);
+    }
+    if (text.startsWith(u"+\t")) {
+        e.Aktion = QStringLiteral("IN");
+        const QList<QStringView> roh = text.mid(2).split(u'\t');
+        QStringList schluessel;
+        for (const int p : std::as_const(schluesselPos)) schluessel << Entmaskiere(roh.value(p));
+        e.Schluessel = schluessel.join(QStringLiteral(" | "));
+        for (qsizetype i = 0; i < roh.size() && i < namen.size(); ++i) {
+            if (roh[i].isEmpty()) continue;
+            if (roh[i] == CGeheimWert) e.Felder << THistorieFeld{namen[i], {}, CGeaendert, true};
+            else e.Felder << THistorieFeld{namen[i], {}, Entmaskiere(roh[i]), false};
+        }
+        return e;
+    }
+    const qsizetype zeile = text.indexOf(u'\n');
+    const QStringList kopf = Teile(text.left(zeile));
+    e.Aktion = kopf.value(0);
+    e.Schluessel = kopf.value(1);
+    e.Felder = FelderAusText(zeile < 0 ? QString() : text.mid(zeile + 1).toString());
+    return e;
+}
+
+THistorieWartend& Gruppe(Connection& c, const QString& tabelle, const QString& aktion, const QString& schluessel) {
+    QList<THistorieWartend>& w = c.WartendeHistorie();
+    for (THistorieWartend& t : w)  // one per table: a short list
+        if (t.Tabelle == tabelle) {
+            t.Text += QStringLiteral("\n\n");
+            return t;
+        }
+    THistorieWartend& g = w.emplace_back();
+    g.Text.reserve(CProZeile * 48);  // a row's text grows without copying itself again and again
+    g.Tabelle = tabelle;
+    g.Aktion = aktion;
+    g.Schluessel = schluessel;
+    return g;
+}
+
+// Outside a transaction nothing would write it later; a full row is written at once.
+void Gemerkt(Connection& c, THistorieWartend& g) {
+    if (c.TransactionDepth() == 0 || ++g.Anzahl >= CProZeile) Schreibe(c, c.WartendeHistorie());
 }
 }  // namespace
 
@@ -88,32 +167,81 @@ void SchemaAnlegen(Connection& c) {
     c.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS historie_satz ON historie (tabelle, schluessel)"));
 }
 
-void Merke(Connection& c, THistorieEintrag eintrag) {
-    QList<THistorieEintrag>& w = c.WartendeHistorie();
-    w.append(std::move(eintrag));
-    // Outside a transaction nothing would write it later; large postings write in blocks.
-    if (c.TransactionDepth() == 0 || w.size() >= CBlock) Schreibe(c, w);
+void Merke(Connection& c, const QString& tabelle, const QString& aktion, const QString& schluessel,
+           const QList<THistorieFeld>& felder) {
+    if (felder.isEmpty()) return;  // nothing changed
+    THistorieWartend& g = Gruppe(c, tabelle, aktion, schluessel);
+    g.Text += Maskiere(aktion);
+    g.Text += QLatin1Char('\t');
+    g.Text += Maskiere(schluessel);
+    g.Text += QLatin1Char('\n');
+    if (g.Anzahl == 0) g.KopfLaenge = g.Text.size();
+    HaengeFelderAn(g.Text, felder);
+    Gemerkt(c, g);
 }
 
-void Schreibe(Connection& c, QList<THistorieEintrag>& wartend) {
+QString& BeginneNeu(Connection& c, const QString& tabelle, const QString& feldKopf) {
+    THistorieWartend& g = Gruppe(c, tabelle, QString(), QString());
+    if (!g.FeldKopf) {
+        g.Text += feldKopf;
+        g.Text += QLatin1Char('\n');
+        g.FeldKopf = true;
+    }
+    g.Text += QStringLiteral("+\t");
+    return g.Text;
+}
+
+void EndeNeu(Connection& c, const QString& tabelle) {
+    for (THistorieWartend& g : c.WartendeHistorie())
+        if (g.Tabelle == tabelle) return Gemerkt(c, g);
+}
+
+QString FeldKopf(const QList<int>& schluesselPos, const QStringList& namen) {
+    QStringList p;
+    for (const int i : schluesselPos) p << QString::number(i);
+    QString out = QStringLiteral("#\t") + p.join(QLatin1Char(','));
+    for (const QString& n : namen) out += QLatin1Char('\t') + Maskiere(n);
+    return out;
+}
+
+void HaengeWertAn(QString& text, const QString& wert) { text += Maskiere(wert); }
+
+void Schreibe(Connection& c, QList<THistorieWartend>& wartend) {
     // Taken first: a failed write must not be written again by the rollback's level.
-    const QList<THistorieEintrag> alle = std::exchange(wartend, {});
-    // The clock is read once per block: the entries of a block are written within the same moment.
+    const QList<THistorieWartend> alle = std::exchange(wartend, {});
+    // Who, where and when once per write: the entries of a posting share them.
     const double jetzt = QLNDatum::AusDatumZeit(QLNDatum::Jetzt());
-    for (qsizetype von = 0; von < alle.size(); von += CBlock) {
-        const int n = int(qMin<qsizetype>(CBlock, alle.size() - von));
+    const QString benutzer = TQLNProgramm::GetBenutzer();
+    const int rnr = TQLNProgramm::GetRId();
+    const QString konfigurator = Konfigurator();
+    for (qsizetype von = 0; von < alle.size(); von += CZeilenProInsert) {
+        const int n = int(qMin<qsizetype>(CZeilenProInsert, alle.size() - von));
         Statement& s = c.Cached(InsertSql(n));
         int p = 1;
         for (int i = 0; i < n; ++i) {
-            const THistorieEintrag& e = alle[von + i];
-            s.BindDouble(p++, e.Zeit != 0 ? e.Zeit : jetzt);
-            s.BindText(p++, e.Benutzer);
-            s.BindInt(p++, e.Rnr);
-            s.BindText(p++, e.Konfigurator);
-            s.BindText(p++, e.Tabelle);
-            s.BindText(p++, e.Schluessel);
-            s.BindText(p++, e.Aktion);
-            s.BindText(p++, FelderText(e.Felder));
+            const THistorieWartend& g = alle[von + i];
+            const bool einzeln = g.Anzahl == 1;
+            // a single insert in the short form is stored like every single entry: found by its key
+            THistorieEintrag e;
+            if (einzeln && g.FeldKopf) {
+                QStringList namen;
+                QList<int> pos;
+                e = EintragAusText(g.Text, namen, pos);
+            }
+            s.BindDouble(p++, jetzt);
+            s.BindText(p++, benutzer);
+            s.BindInt(p++, rnr);
+            s.BindText(p++, konfigurator);
+            s.BindText(p++, g.Tabelle);
+            if (einzeln && g.FeldKopf) {
+                s.BindText(p++, e.Schluessel);
+                s.BindText(p++, e.Aktion);
+                s.BindText(p++, FelderText(e.Felder));
+            } else {
+                s.BindText(p++, einzeln ? g.Schluessel : QString());
+                s.BindText(p++, einzeln ? g.Aktion : CSammelAktion);
+                s.BindText(p++, einzeln ? g.Text.mid(g.KopfLaenge) : g.Text);
+            }
         }
         try {
             while (s.Step()) {
@@ -136,22 +264,27 @@ QList<THistorieEintrag> Lesen(Connection& c, const THistorieFilter& f) {
     };
     gleich("konfigurator", f.Konfigurator);
     gleich("tabelle", f.Tabelle);
-    gleich("schluessel", f.Schluessel);
     gleich("benutzer", f.Benutzer);
+    // rows of several entries name no key: they are read and their entries sorted out here
+    if (!f.Schluessel.isEmpty()) {
+        wo << QStringLiteral("(schluessel = ? OR aktion = ?)");
+        texte << f.Schluessel << CSammelAktion;
+    }
     if (f.Von > 0) wo << QStringLiteral("zeit >= ?");
     if (f.Bis > 0) wo << QStringLiteral("zeit < ?");
     QString sql = QStringLiteral("SELECT ") + Spalten().join(QStringLiteral(", ")) + QStringLiteral(" FROM historie");
     if (!wo.isEmpty()) sql += QStringLiteral(" WHERE ") + wo.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY id DESC LIMIT ?");
+    const int max = f.Max > 0 ? f.Max : 10000;
     Statement& s = c.Cached(sql);
     int p = 1;
     for (const QString& t : texte) s.BindText(p++, t);
     if (f.Von > 0) s.BindDouble(p++, f.Von);
     if (f.Bis > 0) s.BindDouble(p++, f.Bis);
-    s.BindInt(p++, f.Max > 0 ? f.Max : 10000);
+    s.BindInt(p++, max);  // every row holds at least one entry
     QList<THistorieEintrag> out;
     try {
-        while (s.Step()) {
+        while (out.size() < max && s.Step()) {
             THistorieEintrag e;
             e.Id = s.ColumnInt(0);
             e.Zeit = s.ColumnDouble(1);
@@ -159,10 +292,32 @@ QList<THistorieEintrag> Lesen(Connection& c, const THistorieFilter& f) {
             e.Rnr = int(s.ColumnInt(3));
             e.Konfigurator = s.ColumnText(4);
             e.Tabelle = s.ColumnText(5);
-            e.Schluessel = s.ColumnText(6);
             e.Aktion = s.ColumnText(7);
-            e.Felder = FelderAusText(s.ColumnText(8));
-            out << e;
+            if (e.Aktion != CSammelAktion) {
+                e.Schluessel = s.ColumnText(6);
+                e.Felder = FelderAusText(s.ColumnText(8));
+                out << e;
+                continue;
+            }
+            // the field names of short inserts stand before the first of them: read forwards
+            const QString text = s.ColumnText(8);
+            QList<THistorieEintrag> zeile;
+            QStringList namen;
+            QList<int> pos;
+            int nr = 0;
+            for (const QStringView teil : QStringView(text).split(u"\n\n")) {
+                THistorieEintrag t = EintragAusText(teil, namen, pos);
+                t.Nr = ++nr;
+                if (!f.Schluessel.isEmpty() && t.Schluessel != f.Schluessel) continue;
+                t.Id = e.Id;
+                t.Zeit = e.Zeit;
+                t.Benutzer = e.Benutzer;
+                t.Rnr = e.Rnr;
+                t.Konfigurator = e.Konfigurator;
+                t.Tabelle = e.Tabelle;
+                zeile << std::move(t);
+            }
+            for (qsizetype i = zeile.size() - 1; i >= 0 && out.size() < max; --i) out << std::move(zeile[i]);  // newest first
         }
     } catch (...) {
         s.Reset();
@@ -173,7 +328,16 @@ QList<THistorieEintrag> Lesen(Connection& c, const THistorieFilter& f) {
 }
 
 qint64 Entfernen(Connection& c, double vor) {
-    return ExecParams(c, QStringLiteral("DELETE FROM historie WHERE zeit < ?"), {vor});
+    // Entries, not rows: a row of several holds one more than it has separators.
+    const auto s = c.Prepare(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN aktion = ? THEN (LENGTH(felder) - "
+                                            "LENGTH(REPLACE(felder, ?, ''))) / 2 + 1 ELSE 1 END), 0) FROM historie "
+                                            "WHERE zeit < ?"));
+    s->BindText(1, CSammelAktion);
+    s->BindText(2, QStringLiteral("\n\n"));
+    s->BindDouble(3, vor);
+    const qint64 n = s->Step() ? s->ColumnInt(0) : 0;
+    ExecParams(c, QStringLiteral("DELETE FROM historie WHERE zeit < ?"), {vor});
+    return n;
 }
 
 void WerteTextVergleich(const QString& feld, const QString& alt, const QString& neu, QList<THistorieFeld>& out) {
@@ -212,21 +376,15 @@ void WerteTextVergleich(const QString& feld, const QString& alt, const QString& 
 }
 
 QString FelderText(const QList<THistorieFeld>& felder) {
-    // One line per field: name, then "*" for a secret or old and new value.
     QString out;
-    for (const THistorieFeld& f : felder) {
-        if (!out.isEmpty()) out += QLatin1Char('\n');
-        out += Maskiere(f.Name);
-        if (f.Geheim) out += QStringLiteral("\t*");
-        else out += QStringLiteral("\t=\t") + Maskiere(f.Alt) + QLatin1Char('\t') + Maskiere(f.Neu);
-    }
+    HaengeFelderAn(out, felder);
     return out;
 }
 
 QList<THistorieFeld> FelderAusText(const QString& text) {
     QList<THistorieFeld> out;
     if (text.isEmpty()) return out;
-    for (const QString& zeile : text.split(QLatin1Char('\n'))) {
+    for (const QStringView zeile : QStringView(text).split(u'\n')) {
         const QStringList t = Teile(zeile);
         THistorieFeld f;
         f.Name = t.value(0);

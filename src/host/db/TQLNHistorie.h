@@ -4,9 +4,12 @@
 // and new value as text. Entries wait at the connection and are written with
 // the posting's next step (a savepoint, its end), so a change and its history
 // commit or roll back together; entries of a rolled-back level are dropped.
+// A single entry is one row (found by table and key through the index); the
+// entries of one table in a large posting share a row, so a posting of
+// thousands of records writes few rows.
 //
-//   THistorie::Merke(c, eintrag);   // from the record file's write
-//   THistorie::Lesen(c, filter);    // the history window
+//   THistorie::Merke(c, tabelle, aktion, schluessel, felder);  // the record file's write
+//   THistorie::Lesen(c, filter);                               // the history window
 
 #include <QDateTime>
 #include <QList>
@@ -22,8 +25,9 @@ struct THistorieFeld {
 };
 
 struct THistorieEintrag {
-    qint64 Id = 0;
-    double Zeit = 0;  // host days; 0: when it is written
+    qint64 Id = 0;   // the row
+    int Nr = 0;      // the entry within the row (0 when the row holds one)
+    double Zeit = 0;  // host days
     QString Benutzer;
     int Rnr = 0;
     QString Konfigurator;
@@ -31,6 +35,17 @@ struct THistorieEintrag {
     QString Schluessel;  // the primary key's values as text, "/" between them
     QString Aktion;      // IN, UP, DL
     QList<THistorieFeld> Felder;
+};
+
+// Entries of one table waiting at the connection, already in their stored form.
+struct THistorieWartend {
+    QString Tabelle;
+    QString Aktion;      // of the first entry
+    QString Schluessel;  // of the first entry
+    QString Text;        // "aktion TAB key" line, the fields; entries apart by an empty line
+    qsizetype KopfLaenge = 0;  // of the first entry's line with its line break
+    bool FeldKopf = false;     // the field names of short inserts are written
+    int Anzahl = 0;
 };
 
 struct THistorieFilter {
@@ -50,10 +65,21 @@ inline const QString CGeaendert = QStringLiteral("geändert");
 void SchemaAnlegen(Connection& c);
 QStringList Spalten();
 
-// Records the entry at the connection's open posting.
-void Merke(Connection& c, THistorieEintrag eintrag);
+// Records the entry at the connection's open posting; who, where, which
+// configurator and when are taken when it is written.
+void Merke(Connection& c, const QString& tabelle, const QString& aktion, const QString& schluessel,
+           const QList<THistorieFeld>& felder);
+// An insert in its short form (the values of all fields in their order,
+// "\\*" for a secret): BeginneNeu returns the text the values are appended
+// to (HaengeWertAn, a tab between them), EndeNeu closes the entry. feldKopf
+// (FeldKopf) names the fields and the key's positions among them.
+QString& BeginneNeu(Connection& c, const QString& tabelle, const QString& feldKopf);
+void EndeNeu(Connection& c, const QString& tabelle);
+QString FeldKopf(const QList<int>& schluesselPos, const QStringList& namen);
+void HaengeWertAn(QString& text, const QString& wert);
+inline const QString CGeheimWert = QStringLiteral("\\*");
 // Writes what waits (called by the connection at every level change).
-void Schreibe(Connection& c, QList<THistorieEintrag>& wartend);
+void Schreibe(Connection& c, QList<THistorieWartend>& wartend);
 
 // Newest first.
 QList<THistorieEintrag> Lesen(Connection& c, const THistorieFilter& filter);

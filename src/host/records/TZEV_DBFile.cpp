@@ -475,8 +475,7 @@ void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     if (eigene) c.Begin();
     try {
         SchreibeSatz(code);
-        THistorieEintrag e = HistorieEintrag(code, altFelder, altWerte);
-        if (!e.Felder.isEmpty()) THistorie::Merke(c, std::move(e));
+        MerkeHistorie(c, code, altFelder, altWerte);
         if (eigene) c.Commit();
     } catch (...) {
         if (eigene) c.Rollback();
@@ -523,32 +522,76 @@ QString TZEV_DBFile::HistorieSchluessel() const {
     return HistorieSchluessel(werte);
 }
 
-THistorieEintrag TZEV_DBFile::HistorieEintrag(const AWRDONKz& code, const QList<TDatenfeld*>& altFelder,
-                                              const QVariantList& altWerte) const {
-    THistorieEintrag e;
-    e.Benutzer = TQLNProgramm::GetBenutzer();
-    e.Rnr = TQLNProgramm::GetRId();
-    e.Konfigurator = THistorie::Konfigurator();
-    e.Tabelle = FTabelle;
-    e.Aktion = code;
-    if (code == wrdonDelete) {
-        QVariantList schluessel;
-        for (const TDatenfeld* f : FIndices.first().Felder) {
-            const qsizetype i = altFelder.indexOf(f);
-            schluessel << (i >= 0 ? altWerte[i] : f->AlsVariant());
+void TZEV_DBFile::MerkeHistorie(Connection& c, const AWRDONKz& code, const QList<TDatenfeld*>& altFelder,
+                                const QVariantList& altWerte) {
+    const QList<TDatenfeld*>& pk = FIndices.first().Felder;
+    if (code == wrdonInsert && HistorieKurzform()) {
+        // The common bulk case in its short form: the values in field order, no names, no copies.
+        if (FHistorieKopf.isEmpty()) {
+            QList<int> pos;
+            QStringList namen;
+            for (const TDatenfeld* f : pk) pos << int(FFelder.indexOf(f));
+            for (const TDatenfeld* f : FFelder) namen << f->Name();
+            FHistorieKopf = THistorie::FeldKopf(pos, namen);
         }
-        e.Schluessel = HistorieSchluessel(schluessel);
+        QString& text = THistorie::BeginneNeu(c, FTabelle, FHistorieKopf);
+        for (qsizetype i = 0; i < FFelder.size(); ++i) {
+            const TDatenfeld& f = *FFelder[i];
+            if (i > 0) text += QLatin1Char('\t');
+            if (f.Art() == TFeldArt::String) {
+                const QString& w = static_cast<const TDatenfeld_String&>(f).GetWert();
+                if (w.isEmpty()) continue;
+                if (f.Geheim()) text += THistorie::CGeheimWert;
+                else THistorie::HaengeWertAn(text, w);
+            } else if (f.Geheim()) {
+                text += THistorie::CGeheimWert;
+            } else if (f.Art() == TFeldArt::Integer) {
+                // digits straight into the text: no string per number
+                const qint32 w = static_cast<const TDatenfeld_Integer&>(f).GetWert();
+                char16_t ziffern[12];
+                int n = 12;
+                quint32 rest = w < 0 ? 0u - quint32(w) : quint32(w);
+                do {
+                    ziffern[--n] = char16_t(u'0' + rest % 10);
+                    rest /= 10;
+                } while (rest != 0);
+                if (w < 0) ziffern[--n] = u'-';
+                text.append(QStringView(ziffern + n, 12 - n));
+            } else {
+                THistorie::HaengeWertAn(text, HistorieText(f, f.AlsVariant()));
+            }
+        }
+        THistorie::EndeNeu(c, FTabelle);
+        return;
+    }
+    // Called for every record written: the lists keep their memory from write to write.
+    FHistorieFelder.clear();
+    QString schluessel;
+    bool erster = true;
+    const auto schluesselTeil = [&](const QString& text) {
+        if (!erster) schluessel += QStringLiteral(" | ");
+        schluessel += text;
+        erster = false;
+    };
+    FHistorieTexte.clear();
+    if (code == wrdonDelete) {
+        for (const TDatenfeld* f : pk) {
+            const qsizetype i = altFelder.indexOf(f);
+            FHistorieTexte << HistorieText(*f, i >= 0 ? altWerte[i] : f->AlsVariant());
+        }
+        for (const QString& t : std::as_const(FHistorieTexte)) schluesselTeil(t);
         for (int i = 0; i < altFelder.size(); ++i)
-            HistorieFelder(*altFelder[i], HistorieText(*altFelder[i], altWerte[i]), QString(), e.Felder);
-        return e;
+            HistorieFelder(*altFelder[i], HistorieText(*altFelder[i], altWerte[i]), QString(), FHistorieFelder);
+    } else {
+        for (const TDatenfeld* f : FFelder) {
+            FHistorieTexte << HistorieText(*f, f->AlsVariant());
+            const qsizetype i = altFelder.indexOf(f);
+            HistorieFelder(*f, i >= 0 ? HistorieText(*f, altWerte[i]) : QString(), FHistorieTexte.last(),
+                           FHistorieFelder);
+        }
+        for (const TDatenfeld* f : pk) schluesselTeil(FHistorieTexte[FFelder.indexOf(f)]);
     }
-    e.Schluessel = HistorieSchluessel();
-    for (const TDatenfeld* f : FFelder) {
-        const qsizetype i = altFelder.indexOf(f);
-        HistorieFelder(*f, i >= 0 ? HistorieText(*f, altWerte[i]) : QString(), HistorieText(*f, f->AlsVariant()),
-                       e.Felder);
-    }
-    return e;
+    THistorie::Merke(c, FTabelle, code, schluessel, FHistorieFelder);
 }
 
 void TZEV_DBFile::SchreibeSatz(const AWRDONKz& code) {

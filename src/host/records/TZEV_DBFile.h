@@ -108,6 +108,9 @@ protected:
     // whose field holds a whole text of values lists them one by one.
     virtual void HistorieFelder(const TDatenfeld& f, const QString& alt, const QString& neu,
                                 QList<THistorieFeld>& felder) const;
+    // Whether an insert may be recorded in the short form of all values (not
+    // when HistorieFelder splits a field).
+    virtual bool HistorieKurzform() const { return true; }
 
 private:
     friend class TDatenfeld;
@@ -126,8 +129,8 @@ private:
     template <class F>
     F& Add(std::unique_ptr<F> f);
     void SchreibeSatz(const AWRDONKz& code);
-    THistorieEintrag HistorieEintrag(const AWRDONKz& code, const QList<TDatenfeld*>& altFelder,
-                                     const QVariantList& altWerte) const;
+    void MerkeHistorie(Connection& c, const AWRDONKz& code, const QList<TDatenfeld*>& altFelder,
+                       const QVariantList& altWerte);
     QString HistorieSchluessel(const QVariantList& werte) const;
     void PruefeOffen() const;
     Connection& Verbindung() const;
@@ -151,6 +154,9 @@ private:
 
     QString FTabelle;
     QList<TDatenfeld*> FFelder;
+    QList<THistorieFeld> FHistorieFelder;  // of the write under way
+    QStringList FHistorieTexte;
+    QString FHistorieKopf;  // the names of the short form
     std::vector<std::unique_ptr<TDatenfeld>> FBesitz;
     QList<TIndex> FIndices;
     int FIndex = 0;

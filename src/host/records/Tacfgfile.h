@@ -29,4 +29,5 @@ protected:
         if (&f == &Daten) THistorie::WerteTextVergleich(f.Name(), alt, neu, felder);
         else TZEV_DBFile::HistorieFelder(f, alt, neu, felder);
     }
+    bool HistorieKurzform() const override { return false; }
 };
