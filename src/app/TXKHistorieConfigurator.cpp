@@ -1,5 +1,6 @@
 #include "TXKHistorieConfigurator.h"
 
+#include "TXKHistorieRuecknahme.h"
 #include "host/TQLNInfo.h"
 #include "host/ui/TfrmHistorie.h"
 #include "registry/Triveltaclass.h"
@@ -19,6 +20,7 @@ bool TXKHistorieConfigurator::Execute(const QString&) {
 void InitUnit_XKHistorie() {
     static int zaehler = 0;
     if (zaehler++ != 0) return;
+    TfrmHistorie::Ruecknahme() = &TXKHistorieRuecknahme::Zuruecknehmen;
     RegisterXKConfigurator(XKClass<TXKHistorieConfigurator>(), QStringLiteral("HISTORIE"),
                            QStringLiteral("Änderungshistorie"),
                            QStringLiteral("Wer hat wann an welchem Rechner was geändert: jede Buchung in Tabellen, "

@@ -121,6 +121,9 @@ TfrmHistorie::TfrmHistorie(QWidget* parent) : TQLNForm(parent) {
     auto* unten = new QHBoxLayout;
     btnExport = new QPushButton(QStringLiteral("CSV-Export..."), this);
     unten->addWidget(btnExport);
+    btnZuruecknehmen = new QPushButton(QStringLiteral("Änderung zurücknehmen..."), this);
+    btnZuruecknehmen->setVisible(bool(Ruecknahme()));
+    unten->addWidget(btnZuruecknehmen);
     unten->addStretch();
     unten->addWidget(new QLabel(QStringLiteral("Einträge vor dem"), this));
     edtBereinigenBis = new QLineEdit(this);
@@ -138,6 +141,7 @@ TfrmHistorie::TfrmHistorie(QWidget* parent) : TQLNForm(parent) {
     connect(btnSuchen, &QPushButton::clicked, this, [this] { Suchen(); });
     connect(btnExport, &QPushButton::clicked, this, [this] { Exportieren(); });
     connect(btnBereinigen, &QPushButton::clicked, this, [this] { Bereinigen(); });
+    connect(btnZuruecknehmen, &QPushButton::clicked, this, [this] { Zuruecknehmen(); });
     connect(btnSchliessen, &QPushButton::clicked, this, &QDialog::reject);
     resize(1100, 600);
     QLNFormInit(QStringLiteral("frmHistorie"));
@@ -157,7 +161,11 @@ void TfrmHistorie::Suchen() {
             TQLNInfo::QLNHinweisBox(fehler);
             return;
         }
-        FZeilen = THistorieAnsicht::Zeilen(THistorie::Lesen(TQLNDatenbank::Verbindung(), f));
+        FEintraege = THistorie::Lesen(TQLNDatenbank::Verbindung(), f);
+        FZeilen = THistorieAnsicht::Zeilen(FEintraege);
+        FEintragVonZeile.clear();
+        for (int i = 0; i < FEintraege.size(); ++i)
+            for (qsizetype n = 0; n < FEintraege[i].Felder.size(); ++n) FEintragVonZeile << i;
         tblHistorie->setRowCount(int(FZeilen.size()));
         for (int r = 0; r < FZeilen.size(); ++r)
             for (int c = 0; c < FZeilen[r].size(); ++c)
@@ -195,6 +203,32 @@ void TfrmHistorie::Bereinigen() {
         const qint64 n = THistorie::Entfernen(TQLNDatenbank::Verbindung(), QLNDatum::AusDatum(d));
         b.Ende(QStringLiteral("TfrmHistorie.Bereinigen"));
         TQLNInfo::QLNHinweisBox(QStringLiteral("Es wurden %1 Einträge entfernt.").arg(n));
+        Suchen();
+    });
+}
+
+std::function<QString(const THistorieEintrag&)>& TfrmHistorie::Ruecknahme() {
+    static std::function<QString(const THistorieEintrag&)> f;
+    return f;
+}
+
+void TfrmHistorie::Zuruecknehmen() {
+    Aktion(QStringLiteral("TfrmHistorie.Zuruecknehmen"), [this] {
+        const int zeile = tblHistorie->currentRow();
+        if (!Ruecknahme() || zeile < 0 || zeile >= FEintragVonZeile.size()) {
+            TQLNInfo::QLNHinweisBox(QStringLiteral("Bitte wählen Sie die Änderung aus, die zurückgenommen werden soll."));
+            return;
+        }
+        const THistorieEintrag& e = FEintraege[FEintragVonZeile[zeile]];
+        if (!TQLNInfo::QLNJaNeinBox(QStringLiteral("Soll die Änderung an %1 %2 vom %3 zurückgenommen werden? Die alten "
+                                                   "Werte werden über den Konfigurator %4 gebucht.")
+                                        .arg(e.Tabelle, e.Schluessel,
+                                             QLNDatum::ZuDatumZeit(e.Zeit).toString(QStringLiteral("dd.MM.yyyy hh:mm")),
+                                             e.Konfigurator)))
+            return;
+        const QString fehler = Ruecknahme()(e);
+        if (fehler.isEmpty()) TQLNInfo::QLNHinweisBox(QStringLiteral("Die Änderung wurde zurückgenommen."));
+        else TQLNInfo::QLNHinweisBox(fehler);
         Suchen();
     });
 }

@@ -7,6 +7,8 @@
 #include "TQLNForm.h"
 #include "host/db/TQLNHistorie.h"
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -32,6 +34,11 @@ public:
     void Suchen();
     void Exportieren();
     void Bereinigen();
+    // "Änderung zurücknehmen" on the entry of the selected line (after a question).
+    void Zuruecknehmen();
+    // Reverts one entry; empty when done, else why not. Set by the program
+    // (the configurators live above this window); unset: no revert offered.
+    static std::function<QString(const THistorieEintrag&)>& Ruecknahme();
 
     QLineEdit* edtKonfigurator;
     QLineEdit* edtTabelle;
@@ -43,8 +50,11 @@ public:
     QPushButton* btnSuchen;
     QPushButton* btnExport;
     QPushButton* btnBereinigen;
+    QPushButton* btnZuruecknehmen;
     QTableWidget* tblHistorie;
 
 private:
     QList<QStringList> FZeilen;
+    QList<THistorieEintrag> FEintraege;
+    QList<int> FEintragVonZeile;  // table line -> entry
 };
