@@ -6,6 +6,7 @@
 #include "app/TXKHistorieRuecknahme.h"
 #include "host/QLNBuchung.h"
 #include "host/TParameter.h"
+#include "host/TQLNProgramm.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "host/acfg/TZEV_ACfg_Verk_ZVT_Config.h"
 #include "host/acfg/TZEV_Glob_ACfg_Controller.h"
@@ -17,12 +18,16 @@
 #include "host/resources/TDemoDatenbank.h"
 #include "host/ui/TAllgTabCsv.h"
 #include "host/ui/TAllgTabProtokoll.h"
+#include "host/ui/TfrmHistorie.h"
 #include "registry/TXKAllgTabConfigurator.h"
 #include "registry/Triveltaclass.h"
 #include "tables/TXKCodeTabConfigurator.h"
 #include "testkit/TestDatenbank.h"
+#include "testkit/TestMeldungen.h"
 #include "testkit/TestProgramm.h"
 
+#include <QLineEdit>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +54,7 @@ class HistorieRuecknahme : public TestDatenbank::BeideBackends {
 protected:
     void SetUp() override {
         BeideBackends::SetUp();
+        if (IsSkipped()) return;
         Programm();
         THistorie::SetzeKonfigurator(QStringLiteral("FARBEN"));
         Tfarbfile f;
@@ -136,6 +142,39 @@ TEST_P(HistorieRuecknahme, ARevertIsRefusedOnceTheRecordChangedAgain) {
     const QString regel = TXKHistorieRuecknahme::Zuruecknehmen(leer);
     EXPECT_TRUE(regel.contains("Beschreibung")) << regel.toStdString();
     EXPECT_EQ(Bezeichnung("0012"), "Hellrot");
+}
+
+TEST_P(HistorieRuecknahme, TheWindowRevertsTheSelectedChangeAfterAsking) {
+    Aendere("Dunkelrot");
+    TfrmHistorie::Ruecknahme() = &TXKHistorieRuecknahme::Zuruecknehmen;
+    TfrmHistorie frm;
+    frm.SetzeVorauswahl("FARBEN", "0012");
+    frm.Suchen();
+    ASSERT_EQ(frm.tblHistorie->rowCount(), 3);  // the change's field, then the insert's two
+    EXPECT_EQ(frm.tblHistorie->item(0, 9)->text(), "Dunkelrot");
+    frm.tblHistorie->setCurrentCell(0, 0);
+    TestMeldungen::Erwarte("zurückgenommen werden?", mrNein);
+    frm.Zuruecknehmen();
+    EXPECT_EQ(Bezeichnung("0012"), "Dunkelrot");
+    TestMeldungen::Erwarte("zurückgenommen werden?", mrJa);
+    TestMeldungen::Erwarte("Die Änderung wurde zurückgenommen.", mrOk);
+    frm.Zuruecknehmen();
+    EXPECT_EQ(Bezeichnung("0012"), "Rot");
+    ASSERT_EQ(frm.tblHistorie->rowCount(), 4);  // shown again with the revert on top
+    // the insert is no longer the newest change of the colour: refused with the reason
+    frm.tblHistorie->setCurrentCell(3, 0);
+    TestMeldungen::Erwarte("zurückgenommen werden?", mrJa);
+    TestMeldungen::Erwarte("danach noch einmal geändert", mrOk);
+    frm.Zuruecknehmen();
+    EXPECT_EQ(Bezeichnung("0012"), "Rot");
+    TfrmHistorie::Ruecknahme() = {};
+    // pruning (the test's session administers) empties the list shown
+    if (!TQLNProgramm::IstAdministrator()) return;
+    frm.edtBereinigenBis->setText(QDate::currentDate().addDays(1).toString("dd.MM.yyyy"));
+    TestMeldungen::Erwarte("endgültig entfernt werden?", mrJa);
+    TestMeldungen::Erwarte("Es wurden 3 Einträge entfernt.", mrOk);
+    frm.Bereinigen();
+    EXPECT_EQ(frm.tblHistorie->rowCount(), 0);
 }
 
 TEST_P(HistorieRuecknahme, ChangesOutsideATableConfiguratorAreNotReverted) {

@@ -184,7 +184,8 @@ void TfrmHistorie::Exportieren() {
 }
 
 void TfrmHistorie::Bereinigen() {
-    Aktion(QStringLiteral("TfrmHistorie.Bereinigen"), [this] {
+    bool entfernt = false;
+    Aktion(QStringLiteral("TfrmHistorie.Bereinigen"), [this, &entfernt] {
         if (!TQLNProgramm::IstAdministrator()) {
             TQLNInfo::QLNHinweisBox(QStringLiteral("Die Änderungshistorie kann nur ein Administrator bereinigen."));
             return;
@@ -203,8 +204,9 @@ void TfrmHistorie::Bereinigen() {
         const qint64 n = THistorie::Entfernen(TQLNDatenbank::Verbindung(), QLNDatum::AusDatum(d));
         b.Ende(QStringLiteral("TfrmHistorie.Bereinigen"));
         TQLNInfo::QLNHinweisBox(QStringLiteral("Es wurden %1 Einträge entfernt.").arg(n));
-        Suchen();
+        entfernt = true;
     });
+    if (entfernt) Suchen();  // outside the action: the window runs one at a time
 }
 
 std::function<QString(const THistorieEintrag&)>& TfrmHistorie::Ruecknahme() {
@@ -213,7 +215,8 @@ std::function<QString(const THistorieEintrag&)>& TfrmHistorie::Ruecknahme() {
 }
 
 void TfrmHistorie::Zuruecknehmen() {
-    Aktion(QStringLiteral("TfrmHistorie.Zuruecknehmen"), [this] {
+    bool gebucht = false;
+    Aktion(QStringLiteral("TfrmHistorie.Zuruecknehmen"), [this, &gebucht] {
         const int zeile = tblHistorie->currentRow();
         if (!Ruecknahme() || zeile < 0 || zeile >= FEintragVonZeile.size()) {
             TQLNInfo::QLNHinweisBox(QStringLiteral("Bitte wählen Sie die Änderung aus, die zurückgenommen werden soll."));
@@ -227,8 +230,8 @@ void TfrmHistorie::Zuruecknehmen() {
                                              e.Konfigurator)))
             return;
         const QString fehler = Ruecknahme()(e);
-        if (fehler.isEmpty()) TQLNInfo::QLNHinweisBox(QStringLiteral("Die Änderung wurde zurückgenommen."));
-        else TQLNInfo::QLNHinweisBox(fehler);
-        Suchen();
+        gebucht = fehler.isEmpty();
+        TQLNInfo::QLNHinweisBox(gebucht ? QStringLiteral("Die Änderung wurde zurückgenommen.") : fehler);
     });
+    if (gebucht) Suchen();  // the revert's own entry on top (outside the action: it runs one at a time)
 }
