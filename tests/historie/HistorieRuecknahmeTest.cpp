@@ -169,7 +169,7 @@ TEST_P(HistorieRuecknahme, TheWindowRevertsTheSelectedChangeAfterAsking) {
     EXPECT_EQ(Bezeichnung("0012"), "Rot");
     TfrmHistorie::Ruecknahme() = {};
     // pruning (the test's session administers) empties the list shown
-    if (!TQLNProgramm::IstAdministrator()) return;
+    ASSERT_TRUE(TQLNProgramm::IstAdministrator());
     frm.edtBereinigenBis->setText(QDate::currentDate().addDays(1).toString("dd.MM.yyyy"));
     TestMeldungen::Erwarte("endgültig entfernt werden?", mrJa);
     TestMeldungen::Erwarte("Es wurden 3 Einträge entfernt.", mrOk);
