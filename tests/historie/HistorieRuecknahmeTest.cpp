@@ -38,13 +38,17 @@ QList<THistorieEintrag> Historie(const QString& tabelle, const QString& schluess
     return THistorie::Lesen(TQLNDatenbank::Verbindung(), f);
 }
 
-QString Bezeichnung(const QString& nr) {
-    Tfarbfile f;
+bool LiesFarbe(Tfarbfile& f, const QString& nr) {
     f.OpenNew(-1);
     f.ClearBuffer();
     f.SetIndex(f.IndexPrimaer);
     f.Nummer.SetKeyWert(nr);
-    return f.Get_eq() ? f.Bezeichnung.GetWert() : QStringLiteral("(fehlt)");
+    return f.Get_eq();
+}
+
+QString Bezeichnung(const QString& nr) {
+    Tfarbfile f;
+    return LiesFarbe(f, nr) ? f.Bezeichnung.GetWert() : QStringLiteral("(fehlt)");
 }
 
 // The program's configurators (the test's end puts the registry back).
@@ -72,11 +76,7 @@ protected:
     }
     static void Aendere(const QString& bez) {
         Tfarbfile f;
-        f.OpenNew(-1);
-        f.ClearBuffer();
-        f.SetIndex(f.IndexPrimaer);
-        f.Nummer.SetKeyWert("0012");
-        ASSERT_TRUE(f.Get_eq());
+        ASSERT_TRUE(LiesFarbe(f, "0012"));
         f.Bezeichnung.SetWert(bez);
         f.Write(wrdonUpdate);
     }
@@ -104,11 +104,7 @@ TEST_P(HistorieRuecknahme, ARevertPostsTheOldValuesAndIsAnEntryOfItsOwn) {
     THistorie::SetzeKonfigurator(QStringLiteral("FARBEN"));
     // a deleted colour comes back with its values
     Tfarbfile f;
-    f.OpenNew(-1);
-    f.ClearBuffer();
-    f.SetIndex(f.IndexPrimaer);
-    f.Nummer.SetKeyWert("0012");
-    ASSERT_TRUE(f.Get_eq());
+    ASSERT_TRUE(LiesFarbe(f, "0012"));
     f.Write(wrdonDelete);
     h = Historie("farb", "0012");
     ASSERT_EQ(h[0].Aktion, "DL");

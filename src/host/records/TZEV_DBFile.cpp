@@ -509,19 +509,6 @@ void TZEV_DBFile::HistorieFelder(const TDatenfeld& f, const QString& alt, const 
     else felder << THistorieFeld{f.Name(), alt, neu, false};
 }
 
-QString TZEV_DBFile::HistorieSchluessel(const QVariantList& werte) const {
-    QStringList t;
-    const QList<TDatenfeld*>& pk = FIndices.first().Felder;
-    for (int i = 0; i < pk.size(); ++i) t << HistorieText(*pk[i], werte.value(i));
-    return t.join(QStringLiteral(" | "));
-}
-
-QString TZEV_DBFile::HistorieSchluessel() const {
-    QVariantList werte;
-    for (const TDatenfeld* f : FIndices.first().Felder) werte << f->AlsVariant();
-    return HistorieSchluessel(werte);
-}
-
 void TZEV_DBFile::MerkeHistorie(Connection& c, const AWRDONKz& code, const QList<TDatenfeld*>& altFelder,
                                 const QVariantList& altWerte) {
     const QList<TDatenfeld*>& pk = FIndices.first().Felder;

@@ -74,8 +74,6 @@ public:
     // Writes the buffer: insert as new record; update or delete the record last read.
     // Each write leaves a change-history entry of the fields it changed.
     void Write(const AWRDONKz& code, int option = 0);
-    // The buffer's primary key as the history writes it.
-    QString HistorieSchluessel() const;
     // A field value as the history writes it.
     static QString HistorieText(const TDatenfeld& f, const QVariant& v);
 
@@ -131,7 +129,6 @@ private:
     void SchreibeSatz(const AWRDONKz& code);
     void MerkeHistorie(Connection& c, const AWRDONKz& code, const QList<TDatenfeld*>& altFelder,
                        const QVariantList& altWerte);
-    QString HistorieSchluessel(const QVariantList& werte) const;
     void PruefeOffen() const;
     Connection& Verbindung() const;
     const TIndex& AktIndex() const;
