@@ -1,13 +1,15 @@
 // On each backend, against its raw C API in the same run:
 //  1. scanning 1,000,000 articles through the record file (first/next, three
 //     text fields) — both sides turn the texts into QStrings, as any caller must;
-//  2. a posting of 10,000 records in one transaction.
+//  2. a posting of 10,000 records in one transaction;
+//  3. the same posting with the change history off and on (on must reach 0.8 of off).
 // The PostgreSQL part runs when libpq's environment names a reachable server.
 //   bench_recordscan [sqlite file] [articles]
 
 #include "BenchDatenbank.h"
 #include "host/QLNBuchung.h"
 #include "host/db/TQLNDatenbank.h"
+#include "host/db/TQLNHistorie.h"
 #include "host/records/TAAFile.h"
 #include "host/records/Tgmerfile.h"
 
@@ -153,13 +155,25 @@ bool Vergleiche(const char* name, int n, const std::function<qint64()>& roh, con
     const BenchDatenbank::TMediane post =
         BenchDatenbank::Abwechselnd(CRundenPosting, [&] { postRoh(++lauf); }, [&] { PostingUnsere(++lauf); });
     Aufraeumen();
+    const BenchDatenbank::TMediane hist = BenchDatenbank::Abwechselnd(
+        CRundenPosting,
+        [&] {
+            THistorie::SetzeAktiv(false);
+            PostingUnsere(++lauf);
+            THistorie::SetzeAktiv(true);
+        },
+        [&] { PostingUnsere(++lauf); });
+    Aufraeumen();
+    ExecParams(TQLNDatenbank::Verbindung(), QStringLiteral("DELETE FROM historie WHERE tabelle = ?"),
+               {QStringLiteral("gmer")});
     std::printf("%s, %d articles (medians of %d / %d alternating rounds)\n"
                 "  scan    raw %.1f ms, record file %.1f ms, ratio raw/ours %.2f (must be >= 0.5)\n"
                 "  posting of %d records in one transaction: raw %.1f ms, record file %.1f ms, ratio raw/ours %.2f\n"
-                "  CPU time of this program: scan raw %.1f ms, ours %.1f ms; posting raw %.1f ms, ours %.1f ms\n",
+                "  CPU time of this program: scan raw %.1f ms, ours %.1f ms; posting raw %.1f ms, ours %.1f ms\n"
+                "  posting with change history: off %.1f ms, on %.1f ms, ratio off/on %.2f (must be >= 0.8)\n",
                 name, n, CRundenScan, CRundenPosting, scan.A, scan.B, scan.A / scan.B, CPosting, post.A, post.B,
-                post.A / post.B, scan.CpuA, scan.CpuB, post.CpuA, post.CpuB);
-    return scan.A / scan.B >= 0.5;
+                post.A / post.B, scan.CpuA, scan.CpuB, post.CpuA, post.CpuB, hist.A, hist.B, hist.A / hist.B);
+    return scan.A / scan.B >= 0.5 && hist.A / hist.B >= 0.8;
 }
 }  // namespace
 

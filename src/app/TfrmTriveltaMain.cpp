@@ -6,6 +6,7 @@
 #include "params/TXKParmConfigurator.h"
 #include "host/TQLNInfo.h"
 #include "host/TQLNProgramm.h"
+#include "host/db/TQLNHistorie.h"
 #include "host/ui/TAutoCompleteDlg.h"
 #include "host/ui/TVTQLNVRList.h"
 
@@ -313,6 +314,8 @@ void TfrmTriveltaMain::XKConfiguratorStart(int index) {
         setEnabled(false);
         hide();
     }
+    // Every change made from now on is this configurator's in the history.
+    THistorie::SetzeKonfigurator(e.Id);
     try {
         conf->Init();
         conf->Execute_Start();
@@ -326,6 +329,7 @@ void TfrmTriveltaMain::XKConfiguratorStart(int index) {
     } catch (const std::exception& ex) {
         TQLNInfo::RegisterException(QStringLiteral("TfrmTriveltaMain.XKConfiguratorStart.Done"), ex, true);
     }
+    THistorie::SetzeKonfigurator({});
     if (zentraleAusblenden) {
         setEnabled(true);
         show();

@@ -85,6 +85,7 @@
 #include "tables/TZEV_XKGrnd_Configurator.h"
 #include "tse/TXKTSEConfigurator.h"
 #include "benutzer/TXKBenutzerConfigurator.h"
+#include "TXKHistorieConfigurator.h"
 #include "host/TQLNBenutzer.h"
 #include "host/ui/TfrmAnmeldung.h"
 
@@ -162,6 +163,7 @@ void InitialisiereUnits() {
     InitUnit_XKaaggbedingung();
     InitUnit_XKDatenbankConfig();
     InitUnit_XKBenutzer();  // beside the database: the installation's own settings
+    InitUnit_XKHistorie();
     InitUnit_InvArtAbw();
     InitUnit_BMMerkmalMapping();
     InitUnit_Artikeltexte();

@@ -2,6 +2,7 @@
 
 #include "TCliInstallation.h"
 #include "TCliProgramm.h"
+#include "host/db/TQLNHistorie.h"
 #include "host/ui/TAllgTabCsv.h"
 #include "registry/TXKAllgTabConfigurator.h"
 #include "registry/Triveltaclass.h"
@@ -26,6 +27,7 @@ public:
             if (e.Id.compare(id, Qt::CaseInsensitive) == 0) eintrag = &e;
         if (!eintrag) throw TCliAufrufFehler(QStringLiteral("Einen Konfigurator \"%1\" gibt es nicht.").arg(id));
         FConf = eintrag->Klasse->Create();
+        THistorie::SetzeKonfigurator(eintrag->Id);  // the history names who changed what from where
         FTabelle = dynamic_cast<TXKAllgTabConfigurator*>(FConf.get());
         if (!FTabelle)
             throw TCliAufrufFehler(
@@ -38,6 +40,7 @@ public:
     }
     ~TOffeneTabelle() {
         if (FConf) FConf->Done();
+        THistorie::SetzeKonfigurator({});
     }
     TOffeneTabelle(const TOffeneTabelle&) = delete;
     TOffeneTabelle& operator=(const TOffeneTabelle&) = delete;

@@ -296,6 +296,13 @@ TEST(BenutzerPostgres, AReadOnlyLoginCannotWriteWithAnotherClient) {
     ASSERT_EQ(PQstatus(p), CONNECTION_OK) << PQerrorMessage(p);
     EXPECT_EQ(ausfuehren(p, "UPDATE farb SET bezeichnung = 'Rot'"), "ok");
     EXPECT_EQ(ausfuehren(p, "DROP TABLE farb"), "42501");  // writing is not owning
+    // the change history takes new entries but keeps the old ones
+    EXPECT_EQ(ausfuehren(p, "INSERT INTO historie (zeit, benutzer, rnr, konfigurator, tabelle, schluessel, aktion, "
+                            "felder) VALUES (1, 'pflege', 1, '', 'farb', '01', 'UP', '')"),
+              "ok");
+    EXPECT_EQ(ausfuehren(p, "UPDATE historie SET felder = 'verwischt'"), "42501");
+    EXPECT_EQ(ausfuehren(p, "DELETE FROM historie"), "42501");
+    EXPECT_EQ(ausfuehren(p, "TRUNCATE historie"), "42501");
     PQfinish(p);
     // the server roles are cluster-wide: they go with the test
     TQLNDatenbank::Schliesse();

@@ -42,7 +42,7 @@ const QStringList CStatischeReihenfolge = {
     "ORGANISATIONSEINHEITEN", "MANDLANDZUSATZ", "KURSE", "KONZERNE", "BCEindeutig", "ETIKEDIT", "BEWG", "GRND", "HLAG",
     "KMKONF", "Herstellerbezzuordnung", "EPL", "UMSPLA", "XK_ARTV_FF", "VERAGUTS", "TSE", "Fibu", "VERWANDT", "QUFA",
     "ARTIKELNUMMERNFORMATE", "Gutscheine", "GGTY", "MIEB", "DRUCKCFG", "DRUCKERW", "DRUCKTYP", "VERK15", "PS56",
-    "XK_ARTV_PFLICHTFELDER", "MITGRP", "aagb", "DBCONFIG", "BENUTZER", "InvArtAbw", "Merkmalbezzuordnung", "Artikeltexte", "CRM",
+    "XK_ARTV_PFLICHTFELDER", "MITGRP", "aagb", "DBCONFIG", "BENUTZER", "HISTORIE", "InvArtAbw", "Merkmalbezzuordnung", "Artikeltexte", "CRM",
     "DL_EK_Berechnung", "ACC", "LARVERW", "PIKTCONF", "ZusEti", "VSTAT15", "BEPOCONF", "beprCONF", "AutoFehler", "OCS",
     "FIBUACFG", "ZEWI"};
 }  // namespace

@@ -1,5 +1,7 @@
 #include "TZEV_ACfgData_Base.h"
 
+#include "host/db/TQLNHistorie.h"
+
 #include "TZEV_IntList.h"
 #include "host/Exception.h"
 
@@ -89,6 +91,8 @@ void TZEV_ACfgWerte::Add(const QString& key, const QString& wert) {
     if (Hat(key)) throw Exception(QStringLiteral("Der Schlüssel „%1“ wird zweimal geschrieben.").arg(key));
     FEintraege.append({key, wert});
 }
+
+void TZEV_ACfgWerte::Geheim(const QString& key) { THistorie::MarkiereGeheimenSchluessel(key); }
 
 void TZEV_ACfgWerte::SetString(const QString& key, const QString& wert) { Add(key, wert); }
 void TZEV_ACfgWerte::SetInt(const QString& key, qint64 wert) { Add(key, QString::number(wert)); }

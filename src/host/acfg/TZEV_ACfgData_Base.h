@@ -59,6 +59,9 @@ public:
     void SetIntList(const QString& key, const QList<int>& wert);  // "1-3,7"
     void SetStringList(const QString& key, const QStringList& wert);  // count and one key per entry
 
+    // The key's value is a secret: the change history notes only that it changed.
+    static void Geheim(const QString& key);
+
     bool Hat(const QString& key) const;
     // Getters return the default for a missing key and throw Exception for a
     // value of the wrong form; min/max bound whole numbers.

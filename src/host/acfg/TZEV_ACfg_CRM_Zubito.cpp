@@ -56,6 +56,11 @@ QString TZEV_ACfg_CRM_Zubito_Verbindunsgdaten::WertText() const {
                                                  FConfig.Benutzername);
 }
 
+namespace {
+// The password never reaches the change history.
+[[maybe_unused]] const bool CPasswortGeheim = (TZEV_ACfgWerte::Geheim(QStringLiteral("Passwort")), true);
+}  // namespace
+
 void TZEV_ACfg_CRM_Zubito_Verbindunsgdaten::WerteSchreiben(TZEV_ACfgWerte& w) const {
     w.SetString(QStringLiteral("UrlAuth"), FConfig.UrlAuth);
     w.SetString(QStringLiteral("UrlKundensuche"), FConfig.UrlKundensuche);

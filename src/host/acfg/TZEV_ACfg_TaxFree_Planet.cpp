@@ -92,6 +92,11 @@ QString TZEV_ACfg_TaxFree_Planet_Verbindungsdaten::WertText() const {
         .arg(c.CountryCode);
 }
 
+namespace {
+// The activation code never reaches the change history.
+[[maybe_unused]] const bool CAktivierungGeheim = (TZEV_ACfgWerte::Geheim(QStringLiteral("ActivationCode")), true);
+}  // namespace
+
 void TZEV_ACfg_TaxFree_Planet_Verbindungsdaten::WerteSchreiben(TZEV_ACfgWerte& w) const {
     w.SetString(QStringLiteral("Websocket"), FConfig.Websocket);
     w.SetInt(QStringLiteral("MerchantID"), FConfig.MerchantID);

@@ -66,6 +66,11 @@ QString TZEV_ACfg_Verk_ZVT_Config::WertText() const {
     return t;
 }
 
+namespace {
+// The password never reaches the change history.
+[[maybe_unused]] const bool CPasswortGeheim = (TZEV_ACfgWerte::Geheim(QStringLiteral("Passwort")), true);
+}  // namespace
+
 void TZEV_ACfg_Verk_ZVT_Config::WerteSchreiben(TZEV_ACfgWerte& w) const {
     w.SetString(QStringLiteral("IP"), Config.IP.Text());
     w.SetInt(QStringLiteral("Port"), Config.Port);

@@ -27,6 +27,8 @@ QSet<QString> Connection::Indices() {
 }
 
 void Connection::Begin() {
+    // What waits belongs to the level that is open now, not to the savepoint.
+    if (!FHistorie.isEmpty()) THistorie::Schreibe(*this, FHistorie);
     if (FTiefe == 0)
         Exec(BeginSql());
     else
@@ -36,6 +38,8 @@ void Connection::Begin() {
 
 void Connection::Commit() {
     if (FTiefe == 0) throw Exception(QStringLiteral("Commit ohne offene Transaktion."));
+    // A failing history write leaves the level open: the caller rolls it back.
+    if (!FHistorie.isEmpty()) THistorie::Schreibe(*this, FHistorie);
     --FTiefe;
     if (FTiefe == 0)
         Exec(QStringLiteral("COMMIT"));
@@ -44,6 +48,7 @@ void Connection::Commit() {
 }
 
 void Connection::Rollback() {
+    FHistorie.clear();  // only entries of the level rolled back wait
     if (FTiefe == 0) return;
     --FTiefe;
     if (FTiefe == 0) {

@@ -3,6 +3,7 @@
 // TQLNDatenbank); a connection is never shared between threads.
 
 #include "Statement.h"
+#include "TQLNHistorie.h"
 
 #include <QHash>
 #include <QSet>
@@ -33,6 +34,8 @@ public:
     void Commit();
     void Rollback();
     int TransactionDepth() const { return FTiefe; }
+    // History entries of the innermost open level, written at its next step.
+    QList<THistorieWartend>& WartendeHistorie() { return FHistorie; }
 
     virtual bool TableExists(const QString& table) = 0;
     virtual QList<TSpaltenInfo> Columns(const QString& table) = 0;
@@ -60,6 +63,7 @@ protected:
 private:
     QHash<QString, std::shared_ptr<Statement>> FCache;
     int FTiefe = 0;
+    QList<THistorieWartend> FHistorie;
 };
 
 // Runs a statement with the given parameters and reads nothing back.

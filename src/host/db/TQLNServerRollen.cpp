@@ -76,6 +76,11 @@ QStringList Abgleichen(Connection& c, const QList<TServerLogin>& logins) {
                .arg(s, Ident(rolle[TServerStufe::Schreiben])));
     c.Exec(QStringLiteral("GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %1 TO %2")
                .arg(s, Ident(rolle[TServerStufe::Schreiben])));
+    // The change history is append-only below the owner: nobody who writes data can rewrite or drop
+    // what was recorded; pruning needs the owner's login.
+    if (c.TableExists(QStringLiteral("historie")))
+        c.Exec(QStringLiteral("REVOKE UPDATE, DELETE, TRUNCATE ON %1.historie FROM %2")
+                   .arg(s, Ident(rolle[TServerStufe::Schreiben])));
 
     // Members now, so that a login that is no longer given loses its role.
     QSet<QString> mitglieder;

@@ -2,6 +2,7 @@
 
 #include "Tabellen.h"
 #include "host/Exception.h"
+#include "host/db/TQLNHistorie.h"
 
 #include <QSet>
 #include <memory>
@@ -62,7 +63,8 @@ bool Aktuell(Connection& c, const QList<TTabellenDeklaration>& tabellen) {
     if (!spalten.contains(QStringLiteral("schema_info"))) return false;
     const int version = GespeicherteVersion(c);
     PruefeVersion(version);
-    if (version != CSchemaVersion || !Enthaelt(spalten.value(QStringLiteral("buchungsprotokoll")), CProtokollSpalten))
+    if (version != CSchemaVersion || !Enthaelt(spalten.value(QStringLiteral("buchungsprotokoll")), CProtokollSpalten) ||
+        !Enthaelt(spalten.value(QStringLiteral("historie")), THistorie::Spalten()))
         return false;
     const QSet<QString> indices = c.Indices();
     for (const TTabellenDeklaration& t : tabellen) {
@@ -93,6 +95,7 @@ void Aktualisiere(Connection& c, const QList<TTabellenDeklaration>& tabellen) {
                QStringLiteral(", art ") + c.TypeInteger() + QStringLiteral(" NOT NULL, operation ") + c.TypeText() +
                QStringLiteral(" NOT NULL, rnr ") + c.TypeInteger() + QStringLiteral(" NOT NULL, zeit ") +
                c.TypeDouble() + QStringLiteral(" NOT NULL)"));
+        THistorie::SchemaAnlegen(c);
         for (const TTabellenDeklaration& t : tabellen) {
             if (!c.TableExists(t.Name)) {
                 c.Exec(CreateTableSql(c, t));

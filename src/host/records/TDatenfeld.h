@@ -29,6 +29,10 @@ public:
     int Laenge() const { return FLaenge; }  // strings: maximum length; 0 = any
     const QStringList& Spalten() const { return FSpalten; }
     TZEV_DBFile& Datei() const { return FDatei; }
+    // A secret (password hash, PIN, activation code): the history notes that it
+    // changed, never its value.
+    void MarkiereGeheim() { FGeheim = true; }
+    bool Geheim() const { return FGeheim; }
 
     // The buffer value as a variant (pairs and trios as "a/b(/c)").
     virtual QVariant AlsVariant() const = 0;
@@ -69,6 +73,7 @@ protected:
     QStringList FSpalten;
     std::optional<QVariant> FFilterGleich, FFilterMin, FFilterMax;
     bool FBenutzt = false;
+    bool FGeheim = false;
 };
 
 // How a value type is bound and read. Specialised per value type below.

@@ -2,9 +2,12 @@
 
 #include "host/Exception.h"
 #include "host/QLNBuchung.h"
+#include "host/TQLNProgramm.h"
+#include "common/QLNDatum.h"
 #include "host/db/Connection.h"
 #include "host/db/TQLNDatenbank.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -458,6 +461,127 @@ const QString& TZEV_DBFile::Sql(const QByteArray& form, const std::function<QStr
 void TZEV_DBFile::Write(const AWRDONKz& code, int) {
     PruefeOffen();
     QLNBuchung::SchreibRechtPruefen();  // also outside a posting
+    if (!THistorie::Aktiv()) {
+        SchreibeSatz(code);
+        return;
+    }
+    Connection& c = Verbindung();
+    // The record as read, before the write moves the current record on.
+    QList<TDatenfeld*> altFelder;
+    QVariantList altWerte;
+    if (code != wrdonInsert && FHatAktuell) AktuellerSatz(altFelder, altWerte);
+    // Outside a posting the write and its history are one transaction of their own.
+    const bool eigene = c.TransactionDepth() == 0;
+    if (eigene) c.Begin();
+    try {
+        SchreibeSatz(code);
+        MerkeHistorie(c, code, altFelder, altWerte);
+        if (eigene) c.Commit();
+    } catch (...) {
+        if (eigene) c.Rollback();
+        throw;
+    }
+}
+
+QString TZEV_DBFile::HistorieText(const TDatenfeld& f, const QVariant& v) {
+    switch (f.Art()) {
+        case TFeldArt::Bool: return v.toBool() ? QStringLiteral("J") : QStringLiteral("N");
+        case TFeldArt::Float: return QString::number(v.toDouble(), 'g', 15);
+        case TFeldArt::DateTime: {
+            const double d = v.toDouble();
+            if (d == 0) return {};
+            return d == std::floor(d) ? QLNDatum::ZuDatum(d).toString(QStringLiteral("dd.MM.yyyy"))
+                                      : QLNDatum::ZuDatumZeit(d).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        }
+        case TFeldArt::Blob: {
+            const qsizetype n = v.toByteArray().size();
+            return n == 0 ? QString() : QStringLiteral("(%1 Bytes)").arg(n);
+        }
+        default: return v.toString();
+    }
+}
+
+void TZEV_DBFile::HistorieFelder(const TDatenfeld& f, const QString& alt, const QString& neu,
+                                 QList<THistorieFeld>& felder) const {
+    if (alt == neu) return;
+    // a secret's values are not even kept in memory
+    if (f.Geheim()) felder << THistorieFeld{f.Name(), {}, {}, true};
+    else felder << THistorieFeld{f.Name(), alt, neu, false};
+}
+
+void TZEV_DBFile::MerkeHistorie(Connection& c, const AWRDONKz& code, const QList<TDatenfeld*>& altFelder,
+                                const QVariantList& altWerte) {
+    const QList<TDatenfeld*>& pk = FIndices.first().Felder;
+    if (code == wrdonInsert && HistorieKurzform()) {
+        // The common bulk case in its short form: the values in field order, no names, no copies.
+        if (FHistorieKopf.isEmpty()) {
+            QList<int> pos;
+            QStringList namen;
+            for (const TDatenfeld* f : pk) pos << int(FFelder.indexOf(f));
+            for (const TDatenfeld* f : FFelder) namen << f->Name();
+            FHistorieKopf = THistorie::FeldKopf(pos, namen);
+        }
+        QString& text = THistorie::BeginneNeu(c, FTabelle, FHistorieKopf);
+        for (qsizetype i = 0; i < FFelder.size(); ++i) {
+            const TDatenfeld& f = *FFelder[i];
+            if (i > 0) text += QLatin1Char('\t');
+            if (f.Art() == TFeldArt::String) {
+                const QString& w = static_cast<const TDatenfeld_String&>(f).GetWert();
+                if (w.isEmpty()) continue;
+                if (f.Geheim()) text += THistorie::CGeheimWert;
+                else THistorie::HaengeWertAn(text, w);
+            } else if (f.Geheim()) {
+                text += THistorie::CGeheimWert;
+            } else if (f.Art() == TFeldArt::Integer) {
+                // digits straight into the text: no string per number
+                const qint32 w = static_cast<const TDatenfeld_Integer&>(f).GetWert();
+                char16_t ziffern[12];
+                int n = 12;
+                quint32 rest = w < 0 ? 0u - quint32(w) : quint32(w);
+                do {
+                    ziffern[--n] = char16_t(u'0' + rest % 10);
+                    rest /= 10;
+                } while (rest != 0);
+                if (w < 0) ziffern[--n] = u'-';
+                text.append(QStringView(ziffern + n, 12 - n));
+            } else {
+                THistorie::HaengeWertAn(text, HistorieText(f, f.AlsVariant()));
+            }
+        }
+        THistorie::EndeNeu(c, FTabelle);
+        return;
+    }
+    // Called for every record written: the lists keep their memory from write to write.
+    FHistorieFelder.clear();
+    QString schluessel;
+    bool erster = true;
+    const auto schluesselTeil = [&](const QString& text) {
+        if (!erster) schluessel += QStringLiteral(" | ");
+        schluessel += text;
+        erster = false;
+    };
+    FHistorieTexte.clear();
+    if (code == wrdonDelete) {
+        for (const TDatenfeld* f : pk) {
+            const qsizetype i = altFelder.indexOf(f);
+            FHistorieTexte << HistorieText(*f, i >= 0 ? altWerte[i] : f->AlsVariant());
+        }
+        for (const QString& t : std::as_const(FHistorieTexte)) schluesselTeil(t);
+        for (int i = 0; i < altFelder.size(); ++i)
+            HistorieFelder(*altFelder[i], HistorieText(*altFelder[i], altWerte[i]), QString(), FHistorieFelder);
+    } else {
+        for (const TDatenfeld* f : FFelder) {
+            FHistorieTexte << HistorieText(*f, f->AlsVariant());
+            const qsizetype i = altFelder.indexOf(f);
+            HistorieFelder(*f, i >= 0 ? HistorieText(*f, altWerte[i]) : QString(), FHistorieTexte.last(),
+                           FHistorieFelder);
+        }
+        for (const TDatenfeld* f : pk) schluesselTeil(FHistorieTexte[FFelder.indexOf(f)]);
+    }
+    THistorie::Merke(c, FTabelle, code, schluessel, FHistorieFelder);
+}
+
+void TZEV_DBFile::SchreibeSatz(const AWRDONKz& code) {
     Connection& c = Verbindung();
     const QList<TDatenfeld*>& pk = FIndices.first().Felder;
     // The primary key of the record last read: the record that update and delete mean.

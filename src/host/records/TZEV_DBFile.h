@@ -5,6 +5,7 @@
 // insert the buffer or update/delete the record last read.
 
 #include "TDatenfeld.h"
+#include "host/db/TQLNHistorie.h"
 #include "host/db/TTabellenDeklaration.h"
 
 #include <QBuffer>
@@ -71,7 +72,10 @@ public:
     void KeyWerteToExtendedFiltern(bool an);
 
     // Writes the buffer: insert as new record; update or delete the record last read.
+    // Each write leaves a change-history entry of the fields it changed.
     void Write(const AWRDONKz& code, int option = 0);
+    // A field value as the history writes it.
+    static QString HistorieText(const TDatenfeld& f, const QVariant& v);
 
     // One record with a large-object part: start, fill the stream, end writes.
     void StartStreamBuchung(const AWRDONKz& code);
@@ -98,6 +102,13 @@ protected:
     TDatenfeld_Blob& AddBlob(const QString& name);
     // Index 0 (the first call) is the primary key and must be unique.
     int AddIndex(const QString& name, const QList<TDatenfeld*>& felder, bool eindeutig = true);
+    // The history entries of one changed field (none when unchanged); a table
+    // whose field holds a whole text of values lists them one by one.
+    virtual void HistorieFelder(const TDatenfeld& f, const QString& alt, const QString& neu,
+                                QList<THistorieFeld>& felder) const;
+    // Whether an insert may be recorded in the short form of all values (not
+    // when HistorieFelder splits a field).
+    virtual bool HistorieKurzform() const { return true; }
 
 private:
     friend class TDatenfeld;
@@ -115,6 +126,9 @@ private:
     enum class Richtung { Vor, Zurueck };
     template <class F>
     F& Add(std::unique_ptr<F> f);
+    void SchreibeSatz(const AWRDONKz& code);
+    void MerkeHistorie(Connection& c, const AWRDONKz& code, const QList<TDatenfeld*>& altFelder,
+                       const QVariantList& altWerte);
     void PruefeOffen() const;
     Connection& Verbindung() const;
     const TIndex& AktIndex() const;
@@ -137,6 +151,9 @@ private:
 
     QString FTabelle;
     QList<TDatenfeld*> FFelder;
+    QList<THistorieFeld> FHistorieFelder;  // of the write under way
+    QStringList FHistorieTexte;
+    QString FHistorieKopf;  // the names of the short form
     std::vector<std::unique_ptr<TDatenfeld>> FBesitz;
     QList<TIndex> FIndices;
     int FIndex = 0;

@@ -21,4 +21,13 @@ public:
     TDatenfeld_DateTime& Geaendert;
     TDatenfeld_Integer& GeaendertRnr;
     int IndexPrimaer;
+
+protected:
+    // The history names each changed value of the object, not the whole text.
+    void HistorieFelder(const TDatenfeld& f, const QString& alt, const QString& neu,
+                        QList<THistorieFeld>& felder) const override {
+        if (&f == &Daten) THistorie::WerteTextVergleich(f.Name(), alt, neu, felder);
+        else TZEV_DBFile::HistorieFelder(f, alt, neu, felder);
+    }
+    bool HistorieKurzform() const override { return false; }
 };

@@ -16,7 +16,9 @@ public:
           Name(AddString(QStringLiteral("NAME"), 60)),
           Aktiv(AddBool(QStringLiteral("AKTIV"))),
           PwHash(AddString(QStringLiteral("PWHASH"), 200)),
-          IndexPrimaer(AddIndex(QStringLiteral("primaer"), {&Login})) {}
+          IndexPrimaer(AddIndex(QStringLiteral("primaer"), {&Login})) {
+        PwHash.MarkiereGeheim();
+    }
     TDatenfeld_String& Login;
     TDatenfeld_String& Name;
     TDatenfeld_Bool& Aktiv;

@@ -15,7 +15,9 @@ public:
           Benutzer(AddString(QStringLiteral("BENUTZER"), 60)),
           Passwort(AddString(QStringLiteral("PASSWORT"), 100)),
           Pfad(AddString(QStringLiteral("PFAD"), 255)),
-          IndexPrimaer(AddIndex(QStringLiteral("primaer"), {&Art, &Name})) {}
+          IndexPrimaer(AddIndex(QStringLiteral("primaer"), {&Art, &Name})) {
+        Passwort.MarkiereGeheim();
+    }
     TDatenfeld_Integer& Art;  // connection kind
     TDatenfeld_String& Name;
     TDatenfeld_String& Host;

@@ -396,6 +396,28 @@ bool Buchen(TAllgTabDefinition& def, const TCsvImportPlan& plan, bool allesOderN
     return true;
 }
 
+QString BucheZeile(TAllgTabDefinition& def, const QString& code, const QStringList& alt, const QStringList& neu) {
+    if (const QString grund = Testen(def, code, alt, neu); !grund.isEmpty()) return grund;
+    try {
+        QLNBuchung buchung(1, CBuchen);
+        TSammelDienst sammler;
+        {
+            const TQLNInfo::TUmleitung umleitung(sammler);
+            def.Buchen(code, alt, neu);
+        }
+        buchung.Ende(CBuchen);
+    } catch (const std::exception& e) {
+        TQLNInfo::RegisterException(CBuchen, e, false);
+        return QStringLiteral("Beim Buchen ist ein Fehler aufgetreten: %1").arg(Text(e));
+    }
+    try {
+        def.NachDerBuchung();
+    } catch (const std::exception& e) {
+        TQLNInfo::RegisterException(QStringLiteral("TAllgTabCsv.NachDerBuchung"), e, true);
+    }
+    return {};
+}
+
 QByteArray Abgelehnte(const TCsvImportPlan& plan) {
     QStringList kopf = plan.Kopf;
     // a file saved before has its reason column already: it is replaced

@@ -62,6 +62,11 @@ TCsvImportPlan PlanenDatei(TAllgTabDefinition& def, const QString& datei);
 // nothing was posted; the table is then as before.
 bool Buchen(TAllgTabDefinition& def, const TCsvImportPlan& plan, bool allesOderNichts, QString& fehler);
 
+// One line posted as if typed by hand: the input rules and BuchenTesten with
+// their messages collected, then Buchen in a posting of its own. Empty when
+// posted, else the German reason (nothing posted).
+QString BucheZeile(TAllgTabDefinition& def, const QString& code, const QStringList& alt, const QStringList& neu);
+
 // The refused rows as a file of the same columns and a last column "Grund".
 QByteArray Abgelehnte(const TCsvImportPlan& plan);
 

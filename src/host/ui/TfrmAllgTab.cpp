@@ -1,5 +1,7 @@
 #include "TfrmAllgTab.h"
 
+#include "TfrmHistorie.h"
+
 #include "TAllgTabCsv.h"
 #include "TAllgTabProtokoll.h"
 #include "TListenKnoepfe.h"
@@ -19,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -95,6 +98,9 @@ TfrmAllgTab::TfrmAllgTab(TAllgTabDefinition& def, bool auswahl, QWidget* parent)
             Ansehen();
     });
     TListenKnoepfe::Tasten(this, vriListe, [this] { Neu(); }, [this] { Aendern(); }, [this] { Loeschen(); });
+    // Ctrl+H: the change history of the current record.
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), this), &QShortcut::activated, this,
+            [this] { HistorieZeigen(); });
 
     // Columns: one per field; fields the configurator keeps to itself stay hidden.
     vriListe->BeginUpdate();
@@ -322,6 +328,19 @@ void TfrmAllgTab::Drucken() {
         QTextDocument doc;
         doc.setHtml(html);
         doc.print(&printer);
+    });
+}
+
+void TfrmAllgTab::HistorieZeigen() {
+    Aktion(QStringLiteral("TfrmAllgTab.HistorieZeigen"), [this] {
+        const QStringList line = AktuelleZeile();
+        QStringList schluessel;
+        for (int i = 0; i < FDef.Felder().size() && i < line.size(); ++i)
+            if (FDef.Felder()[i].Schluessel) schluessel << line[i];
+        TfrmHistorie frm(this);
+        frm.SetzeVorauswahl(THistorie::Konfigurator(), line.isEmpty() ? QString() : schluessel.join(QStringLiteral(" | ")));
+        frm.Suchen();
+        frm.ShowModal();
     });
 }
 

@@ -24,6 +24,8 @@ public:
     TVTQLNVRList* Liste() const { return vriListe; }
     QStringList ZeileVon(const TVRRow* row) const;
     QStringList AktuelleZeile() const;
+    // The history window on the current record (Ctrl+H).
+    void HistorieZeigen();
     // The picked row's return value (picker use).
     const QString& Auswahl() const { return FAuswahl; }
 
