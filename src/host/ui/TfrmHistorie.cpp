@@ -2,6 +2,7 @@
 
 #include "TfrmAllgTabImport.h"
 #include "TAllgTabCsv.h"
+#include "TQLNFensterTeile.h"
 #include "common/QLNDatum.h"
 #include "host/Exception.h"
 #include "host/QLNBuchung.h"
@@ -83,8 +84,12 @@ QByteArray Csv(const QList<QStringList>& zeilen) {
 }  // namespace THistorieAnsicht
 
 TfrmHistorie::TfrmHistorie(QWidget* parent) : TQLNForm(parent) {
-    setWindowTitle(CaptionMitUnternehmensgruppe(QStringLiteral("Änderungshistorie")));
+    const QString titel = QStringLiteral("Änderungshistorie");
+    setWindowTitle(CaptionMitUnternehmensgruppe(titel));
     auto* lay = new QVBoxLayout(this);
+    auto* header = new QLabel(titel, this);
+    TQLNFensterTeile::Ueberschrift(*header);
+    lay->addWidget(header);
     auto* filter = new QHBoxLayout;
     const auto feld = [&](const QString& caption, const char* name, int breite) {
         auto* e = new QLineEdit(this);
@@ -116,6 +121,7 @@ TfrmHistorie::TfrmHistorie(QWidget* parent) : TQLNForm(parent) {
     tblHistorie->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblHistorie->horizontalHeader()->setStretchLastSection(true);
     tblHistorie->verticalHeader()->hide();
+    tblHistorie->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);  // one line per field
     lay->addWidget(tblHistorie, 1);
 
     auto* unten = new QHBoxLayout;
@@ -170,7 +176,10 @@ void TfrmHistorie::Suchen() {
         for (int r = 0; r < FZeilen.size(); ++r)
             for (int c = 0; c < FZeilen[r].size(); ++c)
                 tblHistorie->setItem(r, c, new QTableWidgetItem(FZeilen[r][c]));
+        // the header keeps the last column stretched only when it is stretched anew after sizing
+        tblHistorie->horizontalHeader()->setStretchLastSection(false);
         tblHistorie->resizeColumnsToContents();
+        tblHistorie->horizontalHeader()->setStretchLastSection(true);
     });
 }
 
