@@ -1,6 +1,7 @@
 #include "TXKHistorieRuecknahme.h"
 
 #include "host/TQLNInfo.h"
+#include "host/TQLNProgramm.h"
 #include "host/db/TQLNDatenbank.h"
 #include "host/records/Tabellen.h"
 #include "host/ui/TAllgTabCsv.h"
@@ -73,6 +74,9 @@ QString Zuruecknehmen(const THistorieEintrag& e) {
     if (!k)
         return CNicht + QStringLiteral("Sie wurde nicht in der Tabelle eines Konfigurators gemacht. Bitte ändern Sie "
                                        "den Wert dort, wo er eingestellt wird.");
+    // taking a change back is a change in that configurator: the user needs its right, as when typing it
+    if (!TQLNProgramm::KonfiguratorErlaubt(k->Id))
+        return CNicht + QStringLiteral("Sie haben nicht das Recht, „%1“ zu öffnen.").arg(k->Id);
     QStringList pk;
     for (const TTabellenDeklaration& d : Tabellen::Deklarationen())
         if (d.Name.compare(e.Tabelle, Qt::CaseInsensitive) == 0) pk = d.Primaerschluessel;
@@ -138,10 +142,12 @@ QString Zuruecknehmen(const THistorieEintrag& e) {
     if (!tab.AllowedModes().contains(modus))
         return CNicht + QStringLiteral("Der Konfigurator „%1“ erlaubt diese Buchung nicht.").arg(k->Id);
     // The revert is a change of that configurator like any other: its own history entry names it.
-    const QString vorher = THistorie::Konfigurator();
-    THistorie::SetzeKonfigurator(k->Id);
+    struct TKonfiguratorName {
+        const QString Vorher = THistorie::Konfigurator();
+        explicit TKonfiguratorName(const QString& id) { THistorie::SetzeKonfigurator(id); }
+        ~TKonfiguratorName() { THistorie::SetzeKonfigurator(Vorher); }
+    } name(k->Id);
     const QString grund = TAllgTabCsv::BucheZeile(tab, code, alt, neu);
-    THistorie::SetzeKonfigurator(vorher);
     return grund.isEmpty() ? QString() : CNicht + grund;
 }
 }  // namespace TXKHistorieRuecknahme

@@ -7,6 +7,7 @@
 #include "host/QLNBuchung.h"
 #include "host/TParameter.h"
 #include "host/TQLNProgramm.h"
+#include "host/TZEV_WPF_Rechte.h"
 #include "host/acfg/TZEV_ACfg_Registry.h"
 #include "host/acfg/TZEV_ACfg_Verk_ZVT_Config.h"
 #include "host/acfg/TZEV_Glob_ACfg_Controller.h"
@@ -25,6 +26,7 @@
 #include "testkit/TestDatenbank.h"
 #include "testkit/TestMeldungen.h"
 #include "testkit/TestProgramm.h"
+#include "testkit/TestUmgebung.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -138,6 +140,15 @@ TEST_P(HistorieRuecknahme, ARevertIsRefusedOnceTheRecordChangedAgain) {
     const QString regel = TXKHistorieRuecknahme::Zuruecknehmen(leer);
     EXPECT_TRUE(regel.contains("Beschreibung")) << regel.toStdString();
     EXPECT_EQ(Bezeichnung("0012"), "Hellrot");
+    // a user who may write but not open the colours cannot take their changes back either
+    auto sitzung = TestUmgebung::StandardSitzung();
+    sitzung.Rechte = {.Codes = {TZEV_WPF_Rechte::CDatenAendern, QStringLiteral("konf:HISTORIE")}};
+    TestUmgebung::SetzeSitzung(sitzung);
+    Aendere("Rot");
+    const QString recht = TXKHistorieRuecknahme::Zuruecknehmen(Historie("farb", "0012")[0]);
+    TestUmgebung::SetzeSitzung(TestUmgebung::StandardSitzung());
+    EXPECT_TRUE(recht.contains("nicht das Recht")) << recht.toStdString();
+    EXPECT_EQ(Bezeichnung("0012"), "Rot");
 }
 
 TEST_P(HistorieRuecknahme, TheWindowRevertsTheSelectedChangeAfterAsking) {
