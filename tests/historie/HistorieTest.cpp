@@ -235,6 +235,14 @@ TEST(HistorieFelder, StoredTextKeepsSeparatorsAndMarksSecrets) {
     EXPECT_EQ(zurueck[1].Alt, "");
     EXPECT_EQ(zurueck[1].Neu, "geändert");
     EXPECT_EQ(zurueck[2].Name, "B");
+
+    // numbers of the short form, the extremes included
+    QString zahlen;
+    for (const qint32 z : {0, 7, -5, 2147483647, qint32(-2147483647 - 1)}) {
+        THistorie::HaengeZahlAn(zahlen, z);
+        zahlen += ' ';
+    }
+    EXPECT_EQ(zahlen, "0 7 -5 2147483647 -2147483648 ");
 }
 
 TEST(HistorieFelder, KeyValueTextsAreComparedValueByValue) {

@@ -206,6 +206,18 @@ QString FeldKopf(const QList<int>& schluesselPos, const QStringList& namen) {
 
 void HaengeWertAn(QString& text, const QString& wert) { text += Maskiere(wert); }
 
+void HaengeZahlAn(QString& text, qint32 zahl) {
+    char16_t ziffern[12];
+    int n = 12;
+    quint32 rest = zahl < 0 ? 0u - quint32(zahl) : quint32(zahl);
+    do {
+        ziffern[--n] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (zahl < 0) ziffern[--n] = u'-';
+    text.append(QStringView(ziffern + n, 12 - n));
+}
+
 void Schreibe(Connection& c, QList<THistorieWartend>& wartend) {
     // Taken first: a failed write must not be written again by the rollback's level.
     const QList<THistorieWartend> alle = std::exchange(wartend, {});

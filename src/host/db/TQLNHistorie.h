@@ -77,6 +77,8 @@ QString& BeginneNeu(Connection& c, const QString& tabelle, const QString& feldKo
 void EndeNeu(Connection& c, const QString& tabelle);
 QString FeldKopf(const QList<int>& schluesselPos, const QStringList& namen);
 void HaengeWertAn(QString& text, const QString& wert);
+// A whole number, its digits straight into the text (no string per number: inserts in bulk).
+void HaengeZahlAn(QString& text, qint32 zahl);
 inline const QString CGeheimWert = QStringLiteral("\\*");
 // Writes what waits (called by the connection at every level change).
 void Schreibe(Connection& c, QList<THistorieWartend>& wartend);

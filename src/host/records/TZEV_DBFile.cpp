@@ -528,22 +528,12 @@ void TZEV_DBFile::MerkeHistorie(Connection& c, const AWRDONKz& code, const QList
             if (f.Art() == TFeldArt::String) {
                 const QString& w = static_cast<const TDatenfeld_String&>(f).GetWert();
                 if (w.isEmpty()) continue;
-                if (f.Geheim()) text += THistorie::CGeheimWert;
+                if (f.Geheim()) text += THistorie::CGeheimWert;  // the marker as it stands, not escaped
                 else THistorie::HaengeWertAn(text, w);
             } else if (f.Geheim()) {
                 text += THistorie::CGeheimWert;
             } else if (f.Art() == TFeldArt::Integer) {
-                // digits straight into the text: no string per number
-                const qint32 w = static_cast<const TDatenfeld_Integer&>(f).GetWert();
-                char16_t ziffern[12];
-                int n = 12;
-                quint32 rest = w < 0 ? 0u - quint32(w) : quint32(w);
-                do {
-                    ziffern[--n] = char16_t(u'0' + rest % 10);
-                    rest /= 10;
-                } while (rest != 0);
-                if (w < 0) ziffern[--n] = u'-';
-                text.append(QStringView(ziffern + n, 12 - n));
+                THistorie::HaengeZahlAn(text, static_cast<const TDatenfeld_Integer&>(f).GetWert());
             } else {
                 THistorie::HaengeWertAn(text, HistorieText(f, f.AlsVariant()));
             }
